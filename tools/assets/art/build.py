@@ -1,0 +1,59 @@
+"""Brings a folder of assets up to date with the sheets."""
+
+import json
+
+from .cache import Cache, read_json, write_atomically
+from .sources import FONTS, ArtError
+
+
+def make_atlases(cache, sheets, jobs):
+    """Maps each sheet's name to its atlas in the cache. Draws what is missing; reports all faults together."""
+    atlases = {name: cache.find(file) for name, file in sheets.items()}
+    missing = [name for name, atlas in atlases.items() if atlas is None]
+    if not missing:
+        return atlases
+    from concurrent.futures import ProcessPoolExecutor  # Slow to load, and rarely needed.
+
+    faults = []
+    with ProcessPoolExecutor(min(jobs, len(missing))) as pool:
+        for name, task in [(name, pool.submit(cache.make, sheets[name])) for name in missing]:
+            try:
+                atlases[name] = task.result()
+            except ArtError as error:
+                faults.append(str(error))
+    if faults:
+        raise ArtError("\n".join(faults))
+    return atlases
+
+
+def _install_pages(cache, atlases, folder):
+    """Copies the pages that changed, removes those of sheets that are gone, and writes the index."""
+    stamps = folder / "stamps.json"
+    installed = read_json(stamps, {})
+    index = {}
+    for name, atlas in atlases.items():
+        entry = index[name] = cache.describe(atlas)
+        entry["pages"] = [f"{name}.{number}.png" for number in range(entry["pages"])]
+        for number, page in enumerate(entry["pages"]):
+            if installed.get(name) != atlas or not (folder / page).exists():
+                write_atomically(folder / page, (cache.folder(atlas) / f"{number}.png").read_bytes())
+    wanted = {folder / page for entry in index.values() for page in entry["pages"]}
+    for stale in set(folder.rglob("*.png")) - wanted:
+        stale.unlink()
+    if installed != atlases or not (folder / "index.json").exists():
+        write_atomically(folder / "index.json", json.dumps({"sheets": index}, separators=(",", ":")).encode())
+        write_atomically(stamps, json.dumps(atlases).encode())
+
+
+def _install_fonts(folder):
+    for weight, font in FONTS.items():
+        if not font.exists():
+            raise ArtError(f"{font} is missing: install fonts-comic-neue")
+        if not (folder / f"{weight}.otf").exists():
+            write_atomically(folder / f"{weight}.otf", font.read_bytes())
+
+
+def build(sources, out, jobs):
+    cache = Cache(sources)
+    _install_fonts(out / "fonts")
+    _install_pages(cache, make_atlases(cache, sources.sheets(), jobs), out / "art")
