@@ -2,7 +2,9 @@
 
 import json
 
-from .cache import Cache, read_json, write_atomically
+from common.files import read_json, write_atomically
+
+from .cache import Cache
 from .sources import FONTS, ArtError
 
 

@@ -1,28 +1,13 @@
 """Finished atlases, kept by content so that every build folder and checkout shares the work."""
 
 import json
-import os
 import shutil
 import tempfile
 from pathlib import Path
 
-from .sources import digest
+from common.files import cache_folder, digest, read_json, write_atomically
 
 RECIPES_KEPT = 8  # For each version of a sheet: checkouts differ in the parts and texts that it reads.
-
-
-def write_atomically(path, content):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    draft = path.with_name(f"{path.name}.{os.getpid()}.tmp")
-    draft.write_bytes(content)
-    draft.replace(path)
-
-
-def read_json(path, default):
-    try:
-        return json.loads(path.read_bytes())
-    except (OSError, ValueError):
-        return default
 
 
 class Cache:
@@ -30,7 +15,7 @@ class Cache:
 
     def __init__(self, sources):
         self._sources = sources
-        self._root = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "kordo/art"
+        self._root = cache_folder("art")
 
     def folder(self, atlas):
         return self._root / "atlases" / atlas

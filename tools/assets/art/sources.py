@@ -1,23 +1,16 @@
 """The files that pictures are made from, and what is wrong with them."""
 
-import hashlib
 from pathlib import Path
+
+from common.files import SourceError, digest
 
 SHEET_SUFFIXES = (".svg.j2", ".svg")
 FONT_FOLDER = Path("/usr/share/fonts/opentype/comic-neue")
 FONTS = {"bold": FONT_FOLDER / "ComicNeue-Bold.otf", "regular": FONT_FOLDER / "ComicNeue-Regular.otf"}
 
 
-class ArtError(Exception):
-    """A fault in a source file, worded for the person who edits it."""
-
-
-def digest(*chunks):
-    summary = hashlib.sha1()
-    for chunk in chunks:
-        summary.update(chunk if isinstance(chunk, bytes) else chunk.encode())
-        summary.update(b"\0")
-    return summary.hexdigest()
+class ArtError(SourceError):
+    """A fault in a sheet or in what it reads."""
 
 
 class Sources:

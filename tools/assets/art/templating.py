@@ -5,6 +5,8 @@ import traceback
 import jinja2
 import yaml
 
+from common.texts import translations
+
 from . import colours, lettering, maths
 from .sources import ArtError, digest
 
@@ -87,11 +89,7 @@ class Expander:
         return self._tables[file]
 
     def _translations(self, name):
-        file, _, key = name.partition(".")
-        table = self._table(f"text/{file}.yaml")
-        if key not in table:
-            raise ArtError(f"text/{file}.yaml has no text '{key}'")
-        return table[key]
+        return translations(name, self._table)
 
     def _languages(self, name):
         return list(self._translations(name))

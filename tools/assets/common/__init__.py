@@ -1,0 +1,1 @@
+"""What the art build and the sound build share."""
