@@ -8,6 +8,8 @@ import yaml
 from common.texts import translations
 
 from . import colours, lettering, maths
+from .barrel import Barrel
+from .skeleton import Skeleton, capsule
 from .sources import ArtError, digest
 
 PALETTE = "art/parts/palette.yaml"
@@ -70,7 +72,7 @@ class Expander:
         environment.globals.update(
             maths.FUNCTIONS, c=palette, outline=outline, mix=colours.mix, shade=colours.shade, light=colours.light,
             text=self._text, languages=self._languages, fit=lettering.fit, text_width=lettering.text_width,
-            content_id=_content_id, fail=_fail)
+            Skeleton=Skeleton, Barrel=Barrel, capsule=capsule, content_id=_content_id, fail=_fail)
         return environment
 
     def _load(self, name):
