@@ -1,5 +1,6 @@
 """Effects and voiced lines: layers of sox, sampled instruments and speech, mixed to one level."""
 
+import re
 from dataclasses import dataclass, field
 
 from .studio import HEADROOM, Studio, abc_score
@@ -26,7 +27,9 @@ class Tone:
         envelope = ENVELOPES[self.envelope].format(decay=self.seconds - 0.002, half=self.seconds / 2 - 0.001)
         # sox gives each wave a channel of its own.
         channels = sum(word.isalpha() for word in self.waves.split())
-        return studio.synthesise(f"channels {channels} synth {self.seconds} {self.waves} gain -3 remix - {envelope}")
+        # Its smooth sweep, when falling, turns any wave but a sine into silence; its stepped one does not.
+        waves = re.sub(r"((?:sawtooth|square|triangle) [\d.]+)/", r"\1-", self.waves)
+        return studio.synthesise(f"channels {channels} synth {self.seconds} {waves} gain -3 remix - {envelope}")
 
 
 @dataclass

@@ -8,7 +8,7 @@ from common.files import SourceError
 
 from .studio import Studio, abc_score
 
-LOUDNESS_DB = -19
+LOUDNESS_DB = -22  # Under the effects.
 LOUDNESS_WINDOW = 1.5  # Seconds.
 PLAYER_DB = -36  # Leaves room to add players up.
 MASTERING = "reverb 38 55 70 100 12 -5 highpass 32 norm -3 compand 0.003,0.12 6:-60,-60,-14,-14,0,-9 -3 -20 0.003"
@@ -48,7 +48,8 @@ NOTE_NAMES = "=C ^C =D ^D =E =F ^F =G ^G =A ^A =B".split()
 
 def abc_note(midi):
     octave = midi // 12 - 5
-    return NOTE_NAMES[midi % 12] + "'" * octave + "," * -octave
+    name = NOTE_NAMES[midi % 12]
+    return name.lower() + "'" * (octave - 1) if octave > 0 else name + "," * -octave
 
 
 def follow(riff, chord, role):
@@ -103,7 +104,8 @@ class Tune:
     def render(self):
         with Studio() as studio:
             band = studio.mix([self._record(studio, player) for player in self.players])
-            take = studio.process(band, f"trim 0 {self.seconds + 2} {MASTERING} fade t 0 -0 1")
+            tail = 2 if self.loops else 0.5  # The game waits for a jingle to end.
+            take = studio.process(band, f"trim 0 {self.seconds + tail} {MASTERING} fade t 0 -0 {tail / 2}")
             if self.loops:
                 take = studio.fold(take, self.seconds)
             return studio.master(take, LOUDNESS_DB - studio.loudness(take, LOUDNESS_WINDOW), self.SUFFIX)
