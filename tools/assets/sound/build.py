@@ -5,6 +5,8 @@ from pathlib import Path
 
 from common.files import SourceError, cache_folder, digest, read_json, write_atomically
 
+from .faults import report
+
 
 def _digest_of(files):
     return digest(*(chunk for file in sorted(files) for chunk in (file.name, file.read_bytes())))
@@ -32,7 +34,7 @@ def _make_all(clips, tools, jobs):
     faults = []
     for file, task in tasks.items():
         if isinstance(task.exception(), SourceError):
-            faults.append(f"{distinct[file].place}: {task.exception()}")
+            faults.append(report(distinct[file].place, task.exception()))
     if faults:
         raise SourceError("\n".join(faults))
     return {name: (file, tasks[file].result()) for name, file in files.items()}

@@ -9,6 +9,7 @@ from common.files import SourceError
 from common.texts import translations
 
 from .effect import ENVELOPES, Effect, Layer, Notes, Speech, Tone
+from .faults import QuotedError, report
 from .music import Arranger
 
 DEFAULT_LOUDNESS_DB = -17
@@ -29,7 +30,7 @@ def _filled(value, take):
 
 def _check_keys(mapping, allowed):
     for key in mapping.keys() - allowed:
-        raise SourceError(f"unknown key '{key}': expected one of {', '.join(sorted(allowed))}")
+        raise QuotedError(f"unknown key '{key}': expected one of {', '.join(sorted(allowed))}", f"{key}:")
 
 
 class Library:
@@ -66,7 +67,7 @@ class Library:
         except KeyError as error:
             self._faults.append(f"{place}: {error} is missing")
         except (SourceError, OSError, ValueError, TypeError, AttributeError) as error:
-            self._faults.append(f"{place}: {error}")
+            self._faults.append(report(place, error))
 
     def _table(self, file, load=yaml.load):
         if (file, load) not in self._tables:
@@ -77,7 +78,7 @@ class Library:
     def _entry(self, kind, name):
         table = self._table(f"sound/{kind}s.yaml")
         if name not in table:
-            raise SourceError(f"{kind}s.yaml has no '{name}'")
+            raise QuotedError(f"{kind}s.yaml has no '{name}'", name)
         return table[name]
 
     def _instrument(self, name):

@@ -6,6 +6,7 @@ from fractions import Fraction
 
 from common.files import SourceError
 
+from .faults import QuotedError
 from .studio import Studio, abc_score
 
 LOUDNESS_DB = -22  # Under the effects.
@@ -56,7 +57,7 @@ def follow(riff, chord, role):
     """Moves a bar written over C onto the chord: C is its root, E its third, G its fifth, B its seventh."""
     parts = re.fullmatch(r"([A-G])([#b]?)(.*)", chord)
     if not parts or parts[3] not in QUALITIES:
-        raise SourceError(f"unknown chord '{chord}'")
+        raise QuotedError(f"unknown chord '{chord}'", chord)
     root = (SEMITONES[parts[1]] + ACCIDENTALS[parts[2]] + 5) % 12 - 5
 
     def move(note):
@@ -137,7 +138,7 @@ class Arranger:
                 if section[role] != "rest":
                     player, played = self._play(role, section, chords)
                     if len(played) != len(chords):
-                        raise SourceError(f"the {role} of '{name}' has {len(played)} bars for {len(chords)} chords")
+                        raise QuotedError(f"its {role} has {len(played)} bars for {len(chords)} chords", f"{name}:")
                     part = parts.setdefault((role, *player), [])
                     part += [f"z{self._eighths}"] * (bars - len(part)) + played
             bars += len(chords)
@@ -151,7 +152,7 @@ class Arranger:
 
     def _play(self, role, section, chords):
         if role not in ROLES:
-            raise SourceError(f"unknown role '{role}': expected one of {', '.join(ROLES)}")
+            raise QuotedError(f"unknown role '{role}': expected one of {', '.join(ROLES)}", f"{role}:")
         if role == "drums":
             return ("drums", 0), self._drums(self._groove(section[role]), len(chords))
         instrument, notes = section[role]

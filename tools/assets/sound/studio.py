@@ -8,6 +8,8 @@ from pathlib import Path
 
 from common.files import SourceError
 
+from .faults import QuotedError
+
 RATE = 44100
 SOUND_FONTS = [Path("/usr/share/sounds/sf2") / name for name in ("FluidR3_GM.sf2", "FluidR3_GS.sf2")]
 PEAK_CEILING_DB = -1.5
@@ -49,7 +51,8 @@ class Studio:
         score.write_text(abc)
         complaint = re.search(r"(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", self._run("abc2midi", score, "-o", midi))
         if complaint:
-            raise SourceError(f"{complaint[2].strip()}, in: {abc.splitlines()[int(complaint[1]) - 1][:100]}")
+            bar = abc.splitlines()[int(complaint[1]) - 1].strip(" |")
+            raise QuotedError(f"{complaint[2].strip()}, in: {bar}", bar)
         self._run("fluidsynth", "-niq", "-R0", "-C0", "-g", 0.3, "-r", RATE, "-O", "s32",
                   "-o", "synth.dynamic-sample-loading=1", "-F", take, midi, *SOUND_FONTS)
         return take
@@ -95,7 +98,8 @@ class Studio:
         except FileNotFoundError:
             raise SourceError(f"{command[0]} is not installed") from None
         if done.returncode:
-            raise SourceError(f"{command[0]} says: {(done.stderr or done.stdout).strip()[:300]}")
+            complaint = (done.stderr or done.stdout).strip().partition("\n")[0]
+            raise SourceError(f"{command[0]} says: {complaint}")
         return done.stdout + done.stderr
 
 
