@@ -1,0 +1,15 @@
+#include "engine/core/name.h"
+
+#include <ostream>
+#include <unordered_map>
+
+namespace kordo {
+
+Name::Name(std::string_view text) : hash_(hashOf(text)) {
+  static auto& words = *new std::unordered_map<std::uint64_t, std::string>;  // Names outlive every other static.
+  text_ = words.try_emplace(hash_, text).first->second.c_str();
+}
+
+std::ostream& operator<<(std::ostream& out, Name name) { return out << name.view(); }
+
+}  // namespace kordo

@@ -1,0 +1,56 @@
+#include "support/game_test.h"
+
+namespace kordo {
+namespace {
+
+std::filesystem::path buildFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
+int framesIn(Seconds time) { return static_cast<int>(std::lround(time / kFrame)); }
+
+}  // namespace
+
+GameTest::GameTest() {
+  watchLog([this](LogLevel level, std::string_view line) {
+    lines_.emplace_back(line);
+    if (level == LogLevel::Error) errors_.emplace_back(line);
+  });
+  restart();
+}
+
+GameTest::~GameTest() {
+  world_.reset();
+  watchLog({});
+  EXPECT_THAT(errors_, testing::IsEmpty()) << "Errors were logged.";
+}
+
+void GameTest::restart(std::uint64_t seed) {
+  world_.reset();
+  world_ = std::make_unique<World>(World::Settings{buildFolder() / "data", buildFolder() / "assets", seed});
+  nameScene("Test");
+}
+
+ObjectRef GameTest::place(const std::string& templateName, Vec2 position) {
+  return add(fmt::format("{{use: {}, at: [{}, {}]}}", templateName, position.x, position.y));
+}
+
+ObjectRef GameTest::add(const std::string& yaml) {
+  const List<ObjectRef> added = world().addObjects(Data::parse(yaml, "test"));
+  return added.empty() ? ObjectRef() : added[0];
+}
+
+void GameTest::step(int frames) {
+  for (int i = 0; i < frames; ++i) world().step();
+}
+
+void GameTest::advance(Seconds time) { step(framesIn(time)); }
+
+bool GameTest::advanceUntil(const std::function<bool()>& condition, Seconds limit) {
+  for (int left = framesIn(limit); left > 0 && !condition(); --left) step();
+  return condition();
+}
+
+bool GameTest::logged(std::string_view text) const {
+  return std::ranges::any_of(lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+}  // namespace kordo
