@@ -7,7 +7,7 @@ option(KORDO_WARNINGS_AS_ERRORS "Stop the build at a warning" OFF)
 option(KORDO_SANITIZE "Check addresses and undefined behaviour at run time" OFF)
 
 # Fused multiply-adds would make a run depend on the processor.
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 if(KORDO_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
@@ -19,10 +19,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These settings let it cache what uses a precompiled header, and share that between checkouts.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      base_dir=${PROJECT_SOURCE_DIR})
-  add_compile_options(-fpch-preprocess)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
 find_program(MOLD mold)

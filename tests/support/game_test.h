@@ -19,7 +19,7 @@ namespace kordo {
 ///
 /// An error in the log fails the test, unless the test takes it with `takeErrors`.
 class GameTest : public testing::Test {
- protected:
+protected:
   GameTest();
   ~GameTest() override;
 
@@ -44,7 +44,7 @@ class GameTest : public testing::Test {
   bool logged(std::string_view text) const;
   std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
 
- private:
+private:
   std::unique_ptr<World> world_;
   std::vector<std::string> lines_;
   std::vector<std::string> errors_;

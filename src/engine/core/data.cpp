@@ -24,7 +24,7 @@ struct Data::Node {
 
 /// Copies yaml-cpp's tree, which is slow to read, into ours.
 class DataBuilder {
- public:
+public:
   static Data build(const YAML::Node& yaml, Name file, int depth = 0) {
     using Kind = Data::Node::Kind;
     Data::Node node{.file = file, .line = yaml.Mark().line + 1};
@@ -42,7 +42,7 @@ class DataBuilder {
     return Data(std::move(node));
   }
 
- private:
+private:
   static constexpr int kDeepest = 100;
 
   static void addEntry(Data::Node& map, const Data& key, const YAML::Node& value, int depth) {
@@ -94,7 +94,8 @@ void expandBraces(const Data& item, std::vector<Data>& out) {
 }
 
 const Data* lastValue(const std::vector<Data::Entry>& values, Name name) {
-  const auto found = std::find_if(values.rbegin(), values.rend(), [&](const auto& entry) { return entry.first == name; });
+  const auto found =
+      std::find_if(values.rbegin(), values.rend(), [&](const auto& entry) { return entry.first == name; });
   return found == values.rend() ? nullptr : &found->second;
 }
 
@@ -212,7 +213,8 @@ void Data::allowKeys(std::initializer_list<Name> keys) const {
 }
 
 Data Data::withText(std::string text) const {
-  return Data(Node{.kind = Node::Kind::Scalar, .file = file(), .line = node_ ? node_->line : 0, .text = std::move(text)});
+  return Data(
+      Node{.kind = Node::Kind::Scalar, .file = file(), .line = node_ ? node_->line : 0, .text = std::move(text)});
 }
 
 Data Data::substituted(const std::vector<Entry>& values) const {

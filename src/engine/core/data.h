@@ -16,14 +16,14 @@ namespace kordo {
 
 /// A fault in a data file. Its text starts with "file:line: ".
 class DataError : public std::runtime_error {
- public:
+public:
   using std::runtime_error::runtime_error;
 };
 
 /// A node of a parsed YAML file that knows its file and line. Immutable and cheap to copy. Reading it as what it is
 /// not throws a DataError that says what was expected.
 class Data {
- public:
+public:
   using Entry = std::pair<Name, Data>;
 
   /// An absent node: it reads as false, and as an empty list or map.
@@ -76,7 +76,7 @@ class Data {
   /// The same for two copies of one node: a key under which to cache what was built from it.
   const void* identity() const { return node_.get(); }
 
- private:
+private:
   struct Node;
   friend class DataBuilder;
 

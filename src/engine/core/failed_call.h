@@ -7,7 +7,7 @@ namespace kordo {
 /// Thrown by using an empty or dead link, or an index outside a list. It ends that one call into a component, the
 /// engine logs it, and the game goes on.
 class FailedCall : public std::runtime_error {
- public:
+public:
   using std::runtime_error::runtime_error;
 };
 

@@ -11,13 +11,13 @@ namespace kordo {
 /// The base of whatever can be linked to. It holds a slot in one table for as long as it lives; the slot's generation
 /// moves on when it dies, which is how links find out.
 class Linkable {
- public:
+public:
   Linkable();
   virtual ~Linkable();
   Linkable(const Linkable&) = delete;
   Linkable& operator=(const Linkable&) = delete;
 
- private:
+private:
   template <class>
   friend class Ref;
 
@@ -34,7 +34,7 @@ class Linkable {
 /// A link to a component. It reads as false when empty or dead; using it then fails the call.
 template <class T>
 class Ref {
- public:
+public:
   static constexpr bool kIsLink = true;
 
   Ref() = default;
@@ -45,8 +45,8 @@ class Ref {
     generation_ = Linkable::slots_[slot_].generation;
   }
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-  Ref(const Ref<Derived>& other) : slot_(other.slot_), generation_(other.generation_) {}
+  requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+      : slot_(other.slot_), generation_(other.generation_) {}
 
   explicit operator bool() const { return generation_ != 0 && Linkable::slots_[slot_].generation == generation_; }
   /// Null when empty or dead.
@@ -58,7 +58,7 @@ class Ref {
   T* operator->() const { return &**this; }
   bool operator==(const Ref&) const = default;
 
- private:
+private:
   template <class>
   friend class Ref;
 

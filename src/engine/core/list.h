@@ -10,7 +10,7 @@ namespace kordo {
 /// An editor list: a vector that counts in ints and whose indices are checked.
 template <class T>
 class List : public std::vector<T> {
- public:
+public:
   using std::vector<T>::vector;
 
   int count() const { return static_cast<int>(this->size()); }
@@ -20,7 +20,7 @@ class List : public std::vector<T> {
   /// Any entry, each as likely as the next.
   decltype(auto) pick() const { return (*this)[randomInt(0, count())]; }
 
- private:
+private:
   std::size_t checked(int index) const {
     if (!hasIndex(index)) failIndex(index, count());
     return static_cast<std::size_t>(index);

@@ -72,7 +72,9 @@ struct Affine {
   Vec2 point(Vec2 local) const { return origin + vector(local); }
   float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
   bool mirrors() const { return determinant() < 0; }
-  Affine operator*(const Affine& inner) const { return {vector(inner.xAxis), vector(inner.yAxis), point(inner.origin)}; }
+  Affine operator*(const Affine& inner) const {
+    return {vector(inner.xAxis), vector(inner.yAxis), point(inner.origin)};
+  }
 
   /// A space squashed flat has no inverse: it maps everything to its origin.
   Affine inverse() const {

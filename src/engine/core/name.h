@@ -12,7 +12,7 @@ namespace kordo {
 /// An interned word: an object's name, a tag, a message, an animator parameter. Comparing two costs one integer
 /// comparison, and making one from a literal costs nothing.
 class Name {
- public:
+public:
   constexpr Name() = default;
   template <std::size_t N>
   constexpr Name(const char (&literal)[N]) : text_(literal), hash_(hashOf(literal)) {}
@@ -30,7 +30,7 @@ class Name {
     return ((*this == Name(names)) || ...);
   }
 
- private:
+private:
   static constexpr std::uint64_t hashOf(std::string_view text) {
     std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
     for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;

@@ -8,7 +8,7 @@ namespace kordo {
 
 /// A seeded stream of numbers that is the same with every compiler, which the standard distributions are not.
 class Random {
- public:
+public:
   explicit Random(std::uint64_t seed = 1) : state_(seed) {}
 
   /// From `from` up to but not including `to`. Equal bounds give `from`; reversed ones count down from it.
@@ -17,7 +17,7 @@ class Random {
   float real(float from, float to);
   std::uint64_t state() const { return state_; }
 
- private:
+private:
   std::uint64_t next();
 
   std::uint64_t state_;

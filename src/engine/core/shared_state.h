@@ -8,7 +8,7 @@ namespace kordo {
 
 /// One class-wide variable, as the registry of them sees it.
 class SharedVariable {
- public:
+public:
   virtual ~SharedVariable() = default;
   virtual void reset() = 0;
   virtual void addTo(StateHash& hash) const = 0;
@@ -18,7 +18,7 @@ void registerSharedVariable(std::unique_ptr<SharedVariable> variable);
 
 template <class T>
 class SharedValue final : public SharedVariable {
- public:
+public:
   explicit SharedValue(const T& first) : value(first), first_(first) {}
   void reset() override { value = first_; }
   void addTo(StateHash& hash) const override {
@@ -27,7 +27,7 @@ class SharedValue final : public SharedVariable {
 
   T value;
 
- private:
+private:
   T first_;
 };
 

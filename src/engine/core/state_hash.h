@@ -12,12 +12,10 @@ namespace kordo {
 
 /// Folds a run's state into one number, to tell whether two runs went the same way.
 class StateHash {
- public:
+public:
   template <class T>
-    requires std::is_integral_v<T> || std::is_enum_v<T>
-  void add(T number) {
-    value_ = std::rotl(value_ ^ static_cast<std::uint64_t>(number), 23) * 0x9e3779b97f4a7c15;
-  }
+  requires std::is_integral_v<T> || std::is_enum_v<T>
+  void add(T number) { value_ = std::rotl(value_ ^ static_cast<std::uint64_t>(number), 23) * 0x9e3779b97f4a7c15; }
   void add(float number) { add(std::bit_cast<std::uint32_t>(number)); }
   void add(Vec2 vector) {
     add(vector.x);
@@ -32,7 +30,7 @@ class StateHash {
 
   std::uint64_t value() const { return value_; }
 
- private:
+private:
   std::uint64_t value_ = 1;
 };
 

@@ -62,7 +62,8 @@ void applyComponent(std::string_view key, const Data& fields, Blueprint& bluepri
   if (!type) fields.fail(fmt::format("unknown component or key \"{}\"", key));
 
   auto& components = blueprint.components;
-  auto found = std::ranges::find_if(components, [&](const auto& each) { return each.type == type && each.label == label; });
+  auto found =
+      std::ranges::find_if(components, [&](const auto& each) { return each.type == type && each.label == label; });
   if (isRemoval(fields)) {
     if (found == components.end()) fields.fail(fmt::format("there is no {} to remove", key));
     components.erase(found);

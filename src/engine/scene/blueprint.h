@@ -33,7 +33,7 @@ struct Blueprint {
 
 /// Turns scene and template files into blueprints. docs/scenes.md describes the files.
 class BlueprintLibrary : public Service {
- public:
+public:
   std::vector<Name> sceneNames() const;
   bool hasScene(Name name) const;
   Name firstScene() const;
@@ -44,7 +44,7 @@ class BlueprintLibrary : public Service {
   /// What a template field says: a template's name, or an object written in place.
   std::shared_ptr<const Blueprint> linkedTemplate(const Data& link);
 
- private:
+private:
   struct Nesting;
 
   void addObjects(const Data& entry, std::vector<Blueprint>& out);

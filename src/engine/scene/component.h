@@ -22,7 +22,7 @@ struct Task;
 /// A behaviour on a scene object. A subclass lists its editor fields and messages in
 /// `static void describe(Type<Self>&)`, overrides the calls it needs, and is registered with KORDO_COMPONENT.
 class Component : public Linkable {
- public:
+public:
   static void describe(Type<Component>&) {}
 
   ObjectRef object() const { return object_; }
@@ -93,7 +93,7 @@ class Component : public Linkable {
   void cancelCall(MethodKey method);
   void cancelCalls();
 
- protected:
+protected:
   Vec2 position() const { return object_.position(); }
   template <class T>
   T& get() const {
@@ -108,7 +108,7 @@ class Component : public Linkable {
     return get<T>();
   }
 
- private:
+private:
   friend class SceneObject;
   friend class Scheduler;
   friend class World;

@@ -32,7 +32,7 @@ enum class Hook : unsigned {
 
 /// What the engine knows of a component class: all of it comes from the class's `describe`.
 class ComponentType {
- public:
+public:
   struct Field {
     Name name;
     bool required;
@@ -59,12 +59,13 @@ class ComponentType {
 
   template <class T>
   static bool registerClass(Name name) {
-    ComponentType& type = add(name, typeid(T), []() -> Component* { return new T; }, hooksOf<T>());
+    ComponentType& type = add(
+        name, typeid(T), []() -> Component* { return new T; }, hooksOf<T>());
     type.describeWith(&T::describe);
     return true;
   }
 
- private:
+private:
   template <class>
   friend class Type;
 
@@ -97,8 +98,9 @@ class ComponentType {
   // These two are instantiated per kind of field and of method, not per class, which keeps compiling quick.
   template <class F>
   void addField(Name name, F Component::*member, bool required) {
-    addField({name, required,
-              [member](auto& component, const Data& data, Loader& loader) { decode(data, loader, component.*member); }});
+    addField({name, required, [member](auto& component, const Data& data, Loader& loader) {
+                decode(data, loader, component.*member);
+              }});
   }
 
   template <class Result, class... Arg>
@@ -137,7 +139,7 @@ inline constexpr struct Optional {
 /// Collects a component's editor fields and messages. A name given again replaces the earlier one.
 template <class T>
 class Type {
- public:
+public:
   explicit Type(ComponentType& type) : type_(type) {}
 
   /// Takes over a base class's fields and messages.
@@ -148,7 +150,8 @@ class Type {
 
   template <class F, class Owner>
   void field(Name name, F Owner::*member) {
-    type_.addField(name, erased<F>(member), requires { F::kIsLink; });
+    type_.addField(
+        name, erased<F>(member), requires { F::kIsLink; });
   }
   template <class F, class Owner>
   void field(Name name, F Owner::*member, Optional) {
@@ -178,7 +181,7 @@ class Type {
     type_.addMessage({name, [](Component&, const Value&) {}});
   }
 
- private:
+private:
   template <class Member>
   static Member Component::*erased(Member T::*member) {
     return static_cast<Member Component::*>(member);

@@ -20,7 +20,7 @@ class Instantiation;
 
 /// What a field needs while it is read: the object it is on, and the objects that it may link to.
 class Loader {
- public:
+public:
   Loader(Instantiation& job, SceneObject& object) : job_(job), object_(object) {}
 
   /// The object being loaded. It has all its children and components, though their fields may not be read yet.
@@ -35,14 +35,14 @@ class Loader {
   void afterLoading(std::function<void()> check) const;
   std::shared_ptr<const Blueprint> linkTemplate(const Data& name) const;
 
- private:
+private:
   Instantiation& job_;
   SceneObject& object_;
 };
 
 /// A link to a file of data/templates/, to spawn copies of.
 class TemplateRef {
- public:
+public:
   static constexpr bool kIsLink = true;
 
   TemplateRef() = default;
@@ -55,7 +55,7 @@ class TemplateRef {
     return *blueprint_;
   }
 
- private:
+private:
   std::shared_ptr<const Blueprint> blueprint_;
 };
 
@@ -68,10 +68,10 @@ struct SceneName : Name {
 /// A call set up in data, for a button or an event: `{to: path, send: Message, with: 3}` or `{to: path, active: true}`.
 /// Without `to` it goes to the object that holds it.
 class Binding {
- public:
+public:
   void operator()() const;
 
- private:
+private:
   friend void decode(const Data& data, Loader& loader, Binding& out);
 
   ObjectRef target_;

@@ -12,7 +12,7 @@ namespace kordo {
 /// is being raised: one who joins waits for the next time, one who has left is not called.
 template <class... Args>
 class Event {
- public:
+public:
   template <class Self, class Owner>
   void add(Self* owner, void (Owner::*method)(Args...)) {
     join(owner, method, [owner, method](Args... args) { (owner->*method)(args...); });
@@ -32,7 +32,7 @@ class Event {
     }
   }
 
- private:
+private:
   struct Listener {
     Ref<Component> owner;
     MethodKey method;

@@ -105,11 +105,12 @@ void Instantiation::readFields(Component& component, const ComponentBlueprint& b
   }
   if (links_ == Links::MayPointOutside) return;
   for (const ComponentType::Field& field : blueprint.type->fields()) {
-    if (!field.required || std::ranges::any_of(blueprint.fields, [&](const auto& set) { return set.first == &field; })) {
+    if (!field.required ||
+        std::ranges::any_of(blueprint.fields, [&](const auto& set) { return set.first == &field; })) {
       continue;
     }
-    reportProblem(DataError(fmt::format("{}: {} on \"{}\" needs \"{}\"", blueprint.source.where(), blueprint.type->name(),
-                                        component.object().path(), field.name)));
+    reportProblem(DataError(fmt::format("{}: {} on \"{}\" needs \"{}\"", blueprint.source.where(),
+                                        blueprint.type->name(), component.object().path(), field.name)));
   }
 }
 

@@ -13,7 +13,7 @@ namespace kordo {
 /// Makes objects from blueprints: first all the objects and components, then all the fields and links, and only then
 /// any life-cycle call.
 class Instantiation {
- public:
+public:
   struct Placement {
     std::optional<Vec2> position{};
     std::optional<float> rotation{};
@@ -32,7 +32,7 @@ class Instantiation {
   void afterLoading(std::function<void()> check) { checks_.push_back(std::move(check)); }
   void noteTemplate(const std::shared_ptr<const Blueprint>& blueprint);
 
- private:
+private:
   explicit Instantiation(Links links = Links::MustHold) : links_(links) {}
 
   SceneObject& build(const Blueprint& blueprint, SceneObject* parent);

@@ -22,7 +22,7 @@ void decode(const Data& data, Loader& loader, LayerMask& out);
 
 /// The layers' names and numbers, and which of them meet, from data/layers.yaml.
 class Layers : public Service {
- public:
+public:
   static constexpr int kCount = 32;
 
   Layers();
@@ -35,7 +35,7 @@ class Layers : public Service {
   /// The layers that this one has contacts with.
   LayerMask meets(int layer) const { return meets_.at(static_cast<std::size_t>(layer)); }
 
- private:
+private:
   int find(Name name) const;
   void separate(int layer, LayerMask others);
 

@@ -6,7 +6,8 @@ namespace kordo {
 namespace {
 
 void requireFinite(Vec2 value) {
-  if (!std::isfinite(value.x) || !std::isfinite(value.y)) throw FailedCall("gave a transform something that is no number");
+  if (!std::isfinite(value.x) || !std::isfinite(value.y))
+    throw FailedCall("gave a transform something that is no number");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class Value;
 /// A link to a scene object, and everything that can be done with one. It reads as false when empty or dead; using it
 /// then fails the call.
 class ObjectRef {
- public:
+public:
   static constexpr bool kIsLink = true;
 
   ObjectRef() = default;
@@ -145,7 +145,7 @@ class ObjectRef {
   /// The record behind the link, for the engine's own modules.
   SceneObject& node() const;
 
- private:
+private:
   Component& add(const std::type_info& type) const;
   [[noreturn]] void failMissing(const std::type_info& type) const;
 
@@ -154,7 +154,7 @@ class ObjectRef {
 
 /// The argument of a message, if it has one.
 class Value {
- public:
+public:
   Value() = default;
   Value(bool value) : value_(value) {}
   Value(int value) : value_(value) {}
@@ -183,7 +183,7 @@ class Value {
     }
   }
 
- private:
+private:
   std::variant<std::monostate, bool, int, float, Name, Vec2, ObjectRef> value_;
 };
 

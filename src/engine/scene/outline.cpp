@@ -49,7 +49,7 @@ void Outline::describe(Type<Outline>& type) {
 }
 
 const std::vector<Vec2>& Outline::points() const {
-  if (points_.empty()) points_ = smooth_ ? smoothed(corners_, closed_) : corners_;
+  if (points_.empty()) points_ = smooth_ ? smoothed(corners_, closed_) : std::vector<Vec2>(corners_);
   return points_;
 }
 

@@ -8,14 +8,14 @@ namespace kordo {
 
 /// The points of a patch of ground, a road or a wall, stated once for whatever draws it and whatever collides with it.
 class Outline : public Component {
- public:
+public:
   static void describe(Type<Outline>& type);
 
   /// In the object's own space, smoothed if the data says so. A closed outline does not repeat its first point.
   const std::vector<Vec2>& points() const;
   bool isClosed() const { return closed_; }
 
- private:
+private:
   List<Vec2> corners_;
   bool closed_ = true;
   bool smooth_ = false;

@@ -68,7 +68,8 @@ std::vector<Copy> ring(const Data& rule) {
   const int count = countOf(rule);
   std::vector<Copy> copies;
   for (int i = 0; i < count; ++i) {
-    const float angle = numberOr(rule["from"], 90) + (isSet(rule["clockwise"]) ? -360.f : 360.f) * float(i) / float(count);
+    const float angle =
+        numberOr(rule["from"], 90) + (isSet(rule["clockwise"]) ? -360.f : 360.f) * float(i) / float(count);
     copies.push_back({.offset = directionAt(angle) * radius, .rotation = isSet(rule["turn"]) ? angle - 90 : 0});
   }
   return copies;
@@ -85,7 +86,8 @@ std::vector<Copy> along(const Data& rule) {
     const Vec2 side = path[i] - path[i - 1];
     const float spacing = spacingOf(rule, length(side));
     for (; ahead <= length(side) + kSlack; ahead += spacing) {
-      copies.push_back({.offset = path[i - 1] + unit(side) * ahead, .rotation = isSet(rule["turn"]) ? angleOf(side) : 0});
+      copies.push_back(
+          {.offset = path[i - 1] + unit(side) * ahead, .rotation = isSet(rule["turn"]) ? angleOf(side) : 0});
     }
     ahead -= length(side);
   }
@@ -132,7 +134,8 @@ std::vector<Copy> places(const Data& entry) {
   for (const auto& [key, pattern] : kPatterns) {
     if (!entry[key]) continue;
     std::vector<Copy> copies = pattern(entry[key]);
-    if (entry["each"] && items.size() != copies.size()) entry["each"].fail(fmt::format("expected {} items", copies.size()));
+    if (entry["each"] && items.size() != copies.size())
+      entry["each"].fail(fmt::format("expected {} items", copies.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
       copies[i].offset += items[i].offset;
       copies[i].changes = items[i].changes;

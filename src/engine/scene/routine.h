@@ -36,7 +36,7 @@ inline Wait waitUntil(std::function<bool()> condition) { return Wait(Wait::Kind:
 /// A timed sequence that reads from top to bottom. It does nothing until a component starts it, a message or a delayed
 /// call reaches it, or another routine awaits it. Its parameters must be taken by value.
 class [[nodiscard]] Routine {
- public:
+public:
   struct promise_type;
   using Coroutine = std::coroutine_handle<promise_type>;
 
@@ -52,7 +52,7 @@ class [[nodiscard]] Routine {
   /// Runs to the next wait and returns it, or null when the routine is over.
   const Wait* resume();
 
- private:
+private:
   explicit Routine(Coroutine coroutine) : coroutine_(coroutine) {}
 
   Coroutine coroutine_;
@@ -87,18 +87,17 @@ enum class OnSwitchOff { Cancel, Continue };
 
 /// Tells methods apart, so that delayed calls and listeners can be found by the method they run.
 class MethodKey {
- public:
+public:
   MethodKey() = default;
   template <class Method>
-    requires std::is_member_function_pointer_v<Method>
-  MethodKey(Method method) {
+  requires std::is_member_function_pointer_v<Method> MethodKey(Method method) {
     static_assert(sizeof method <= sizeof bytes_);
     std::memcpy(bytes_.data(), &method, sizeof method);
   }
 
   bool operator==(const MethodKey&) const = default;
 
- private:
+private:
   std::array<std::uintptr_t, 2> bytes_{};
 };
 

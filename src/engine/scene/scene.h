@@ -24,7 +24,7 @@ void setTimeScale(float scale);
 
 /// Lets work in a per-frame call run once a period.
 class Ticker {
- public:
+public:
   explicit constexpr Ticker(Seconds period) : period_(period) {}
 
   /// Adds this frame's time and says whether a period is complete.
@@ -35,7 +35,7 @@ class Ticker {
     return true;
   }
 
- private:
+private:
   static constexpr Seconds kRounding = 0.0001s;
 
   Seconds period_;

@@ -12,7 +12,7 @@ inline constexpr Name kUntagged = "Untagged";
 /// The record behind an ObjectRef: a node of the hierarchy that owns its components and children. Game code never
 /// sees one; the engine's modules read it directly where a link's check would cost too much.
 class SceneObject final : public Linkable {
- public:
+public:
   /// Starts outside the hierarchy and inactive.
   explicit SceneObject(Name name);
   ~SceneObject() override;
@@ -54,7 +54,7 @@ class SceneObject final : public Linkable {
     }
   }
 
- private:
+private:
   friend class Instantiation;
   friend class ObjectRef;
   friend class World;

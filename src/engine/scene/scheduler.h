@@ -27,7 +27,7 @@ struct Task {
 
 /// Runs delayed calls and routines. An ended task is only freed between passes, so a step may end its own task.
 class Scheduler {
- public:
+public:
   TaskId start(Component& owner, Routine routine);
   TaskId schedule(Component& owner, MethodKey method, std::function<void()> call, Seconds delay, Seconds period,
                   OnSwitchOff onSwitchOff);
@@ -45,7 +45,7 @@ class Scheduler {
   void runAfterFrame();
   void freeEnded();
 
- private:
+private:
   Task& add(Component& owner);
   void run(Task& task);
   static void advance(Task& task);

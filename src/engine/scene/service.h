@@ -21,7 +21,7 @@ enum class Stage {
 
 /// A part of the engine that exists once in a world: physics, input, audio, a library of assets.
 class Service {
- public:
+public:
   Service() = default;
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
@@ -37,7 +37,7 @@ class Service {
 
 /// The running world's place for one class of service, empty until something is put there.
 class ServiceSlot {
- public:
+public:
   ServiceSlot();
   Service* get() const;
   Service& put(std::unique_ptr<Service> service) const;
@@ -48,7 +48,7 @@ class ServiceSlot {
     return slot;
   }
 
- private:
+private:
   std::size_t index_;
 };
 

@@ -16,13 +16,13 @@ namespace kordo {
 
 /// The active objects by name or by tag, oldest first.
 class ObjectIndex {
- public:
+public:
   void add(Name key, SceneObject& object);
   void remove(Name key, const SceneObject& object);
   ObjectRef first(Name key) const;
   List<ObjectRef> all(Name key) const;
 
- private:
+private:
   std::unordered_map<Name, std::map<std::uint64_t, SceneObject*>> objects_;
 };
 
@@ -38,7 +38,7 @@ struct Clock {
 /// One run of the game: its objects, clock and services. There is one at a time, and the functions of scene.h and
 /// service.h act on it. Making one resets the shared state and seeds the random streams.
 class World {
- public:
+public:
   struct Settings {
     std::filesystem::path dataFolder;
     std::filesystem::path assetFolder;
@@ -89,7 +89,7 @@ class World {
   void destroyLater(SceneObject& object, Seconds delay);
   void removeLater(Component& component) { removals_.push_back(component); }
 
- private:
+private:
   friend class Component;
   friend class SceneObject;
   friend class ServiceSlot;
