@@ -1,11 +1,18 @@
 #include "support/game_test.h"
 
+#include "engine/input/input.h"
+
 namespace kordo {
 namespace {
 
 std::filesystem::path buildFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
 
 int framesIn(Seconds time) { return static_cast<int>(std::lround(time / kFrame)); }
+
+Control controlAt(std::string_view path) {
+  if (const std::optional<Control> control = Control::parse(path)) return *control;
+  throw std::invalid_argument(fmt::format("there is no control \"{}\"", path));
+}
 
 }  // namespace
 
@@ -47,6 +54,22 @@ void GameTest::advance(Seconds time) { step(framesIn(time)); }
 bool GameTest::advanceUntil(const std::function<bool()>& condition, Seconds limit) {
   for (int left = framesIn(limit); left > 0 && !condition(); --left) step();
   return condition();
+}
+
+void GameTest::feed(std::string_view control, Vec2 value) { input().devices().feed(controlAt(control), value); }
+
+void GameTest::release(std::string_view control) { input().devices().release(controlAt(control)); }
+
+void GameTest::tap(std::string_view button) {
+  press(button);
+  release(button);
+  step(2);
+}
+
+void GameTest::click(Vec2 pixel) {
+  feed("<Mouse>/position", pixel);
+  step();
+  tap("<Mouse>/leftButton");
 }
 
 bool GameTest::logged(std::string_view text) const {

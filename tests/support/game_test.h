@@ -39,6 +39,16 @@ protected:
   /// Lets time pass until the condition holds. Returns false if `limit` runs out first.
   bool advanceUntil(const std::function<bool()>& condition, Seconds limit = 10s);
 
+  /// Input, by control path (docs/input.md). It shows in the next frame and holds until it is changed.
+  void feed(std::string_view control, Vec2 value);
+  void press(std::string_view button) { feed(button, {1, 0}); }
+  /// Lets go of a button, centres a stick or lifts a finger.
+  void release(std::string_view control);
+  /// Presses for one frame and releases for one: two frames pass.
+  void tap(std::string_view button);
+  /// Moves the mouse to a pixel, counted from the bottom left, and taps its left button: three frames pass.
+  void click(Vec2 pixel);
+
   World& world() { return *world_; }
   /// Whether a line containing that text has been logged.
   bool logged(std::string_view text) const;
