@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/sound_device.h"
+#include "engine/core/handle.h"
+#include "engine/scene/service.h"
+
+namespace kordo {
+
+class AudioSource;
+
+/// The listener: keeps time for the sources that play, and tells the device which of them are worth hearing.
+class Audio : public Service {
+public:
+  /// More copies of one clip than this only add noise.
+  static constexpr int kMaxCopiesOfClip = 4;
+
+  /// The master volume. It outlives the scene.
+  float listenerVolume() const { return listenerVolume_; }
+  /// Kept between 0 and 1.
+  void setListenerVolume(float volume);
+
+  /// Of voiced lines: "es", "en" or "fr". A line that lacks it is spoken in English.
+  const std::string& language() const { return language_; }
+  void setLanguage(std::string language) { language_ = std::move(language); }
+
+  /// The device must outlive the world. Without one, play is silent and otherwise the same.
+  void setDevice(SoundDevice* device) { device_ = device; }
+
+  void onStage(Stage stage) override;
+  void addTo(StateHash& hash) const override;
+
+private:
+  friend class AudioSource;
+
+  /// Takes on a source that starts to play, and returns the id of its voice.
+  std::uint64_t admit(AudioSource& source);
+  void forgetSilentSources();
+  std::vector<Voice> audibleVoices() const;
+
+  SoundDevice* device_ = nullptr;
+  std::vector<Ref<AudioSource>> playing_;
+  std::uint64_t voicesStarted_ = 0;
+  float listenerVolume_ = 1;
+  std::string language_ = "en";
+};
+
+inline Audio& audio() { return service<Audio>(); }
+
+}  // namespace kordo
