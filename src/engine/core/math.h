@@ -67,9 +67,17 @@ struct Affine {
     const Vec2 turn = degrees == 0 ? Vec2{1, 0} : directionAt(degrees);
     return {turn * scale.x, Vec2{-turn.y, turn.x} * scale.y, position};
   }
+  static Affine translation(Vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
+  static Affine scaling(Vec2 scale) { return {{scale.x, 0}, {0, scale.y}, {0, 0}}; }
 
   Vec2 vector(Vec2 local) const { return xAxis * local.x + yAxis * local.y; }
   Vec2 point(Vec2 local) const { return origin + vector(local); }
+  /// The upright rectangle around a placed one.
+  Rect bounds(const Rect& local) const {
+    return Rect::around(point(local.centre()), glm::abs(xAxis) * local.size().x + glm::abs(yAxis) * local.size().y);
+  }
+  /// Whether it only moves, stretches and mirrors.
+  bool keepsAxes() const { return xAxis.y == 0 && yAxis.x == 0; }
   float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
   bool mirrors() const { return determinant() < 0; }
   Affine operator*(const Affine& inner) const {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <list>
+#include <tuple>
+
+#include "platform/drawing/atlases.h"
+#include "platform/drawing/budget_cache.h"
+#include "platform/drawing/letterer.h"
+#include "platform/drawing/painter.h"
+
+namespace kordo {
+
+/// The ways in which a sprite's pixels are prepared for drawing.
+enum class Cut {
+  Upright,     ///< With a clear margin, except where it reaches its box: there it overlaps its neighbour.
+  Turned,      ///< With a clear margin all round, which keeps slanted edges smooth.
+  Silhouette,  ///< The same in plain white.
+  Box,         ///< Exactly its box, anchored at the top left, for tiles and slices.
+};
+
+/// Makes the pictures of sprites and letterings when they are first drawn, and keeps the recent ones.
+class Pictures {
+public:
+  explicit Pictures(const std::filesystem::path& assetsFolder);
+
+  /// `zoom` is the number of screen pixels that an art pixel or a canvas pixel is going to take.
+  const Picture& of(Sprite sprite, Cut cut, float zoom);
+  const Picture& of(const Lettering& lettering, float zoom);
+
+  /// Tells whether it dropped any sheet.
+  bool keepSheets(std::span<const Sheet* const> sheets);
+  void endFrame();
+
+private:
+  struct Lettered {
+    Lettering lettering;
+    float scale;
+    Picture picture;
+    int idleFrames = 0;
+  };
+
+  static constexpr std::size_t kSpriteBudgetBytes = 20 << 20;
+
+  const Picture& halved(Sprite sprite, Cut cut, int times);
+
+  Atlases atlases_;
+  Letterer letterer_;
+  BudgetCache<std::tuple<const SpriteInfo*, Cut, int>, Picture> sprites_{kSpriteBudgetBytes};
+  std::list<Lettered> letterings_;
+  std::uint64_t lastSerial_ = 0;
+};
+
+}  // namespace kordo

@@ -1,0 +1,162 @@
+#include "platform/drawing/software_painter.h"
+
+#include <utility>
+
+#include "platform/drawing/sdl_handles.h"
+
+namespace kordo {
+namespace {
+
+constexpr Pixel kWhitePixel = 0xFFFFFFFF;
+/// Up to this many pixels, a plain loop is faster than setting up a library call.
+constexpr int kFewPixels = 24;
+constexpr float kLargestStampPixels = 3e6f;
+
+PixmanImage solid(Pixel pixel) {
+  const auto channel = [pixel](int shift) { return static_cast<std::uint16_t>((pixel >> shift & 0xFF) * 0x101); };
+  const pixman_color_t color{channel(16), channel(8), channel(0), channel(24)};
+  return PixmanImage(pixman_image_create_solid_fill(&color));
+}
+
+bool isFadedWhite(Pixel tint) { return tint == alphaOf(tint) * 0x01010101; }
+
+PixmanImage maskFor(Pixel tint) {
+  if (tint == kWhitePixel) return nullptr;
+  PixmanImage mask = solid(tint);
+  pixman_image_set_component_alpha(mask.get(), !isFadedWhite(tint));
+  return mask;
+}
+
+/// Lays `source`, whose own origin is at (left, top), over `area` of the target.
+void blend(pixman_image_t* source, int left, int top, pixman_image_t* target, const PixelRect& area, Pixel tint) {
+  const PixmanImage mask = maskFor(tint);
+  const auto composite = [&](pixman_op_t op, pixman_image_t* through) {
+    pixman_image_composite32(op, source, through, target, area.left - left, area.top - top, 0, 0, area.left, area.top,
+                             area.width(), area.height());
+  };
+  if (isFadedWhite(tint)) return composite(PIXMAN_OP_OVER, mask.get());
+  // A coloured mask would let the background through channel by channel, so it is covered first and lit after.
+  composite(PIXMAN_OP_OUT_REVERSE, maskFor(faded(kWhitePixel, alphaOf(tint))).get());
+  composite(PIXMAN_OP_ADD, mask.get());
+}
+
+/// Narrows a row to the pixels whose centres `toSource` takes into `source`.
+PixelRect rowInside(PixelRect row, const Affine& toSource, const Rect& source) {
+  const Vec2 start = toSource.point({0, static_cast<float>(row.top) + 0.5f});
+  for (int axis = 0; axis < 2; ++axis) {
+    const float enter = (source.min[axis] - start[axis]) / toSource.xAxis[axis];
+    const float leave = (source.max[axis] - start[axis]) / toSource.xAxis[axis];
+    row.left = std::max(row.left, nearestPixel(std::fmin(enter, leave)));
+    row.right = std::min(row.right, nearestPixel(std::fmax(enter, leave)));
+  }
+  return row;
+}
+
+void drawFiltered(const Quad& quad, pixman_image_t* target, const PixelRect& clip) {
+  const PixelRect area = pixelsIn(quad.toTarget.bounds(quad.source)).within(clip);
+  if (area.empty()) return;
+  const Affine toSource = quad.toTarget.inverse();
+  // Counting from the area's corner keeps the numbers within the library's fixed-point range.
+  const PixmanImage source = viewOf(quad.picture.bitmap, toSource * Affine::translation({area.left, area.top}));
+  const Pixel tint = pixelOf(quad.tint);
+  if (quad.toTarget.keepsAxes()) return blend(source.get(), area.left, area.top, target, area, tint);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const PixelRect row = rowInside({area.left, y, area.right, y + 1}, toSource, quad.source);
+    if (!row.empty()) blend(source.get(), area.left, area.top, target, row, tint);
+  }
+}
+
+/// The quad's picture as it appears on the target, with its anchor on a whole pixel.
+Bitmap posed(const Quad& quad) {
+  Affine pose = quad.toTarget;
+  pose.origin -= pose.point(quad.picture.bitmap.anchor);
+  const PixelRect area = pixelsIn(pose.bounds(quad.source));
+  Bitmap bitmap(area.width(), area.height());
+  bitmap.anchor = {-area.left, -area.top};
+  pose.origin += bitmap.anchor;
+  drawFiltered({quad.picture, quad.source, pose, Color{}}, viewOf(bitmap).get(), {0, 0, bitmap.width, bitmap.height});
+  return bitmap;
+}
+
+}  // namespace
+
+void SoftwarePainter::setTarget(SDL_Surface& surface) {
+  surface_ = &surface;
+  target_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, surface.w, surface.h, rowOf(surface, 0), surface.pitch));
+}
+
+void SoftwarePainter::draw(const Quad& quad) {
+  const Stamp* stamp = stampFor(quad);
+  if (!stamp) return drawFiltered(quad, target_.get(), clip_);
+  const Vec2 corner = quad.toTarget.point(quad.picture.bitmap.anchor) - stamp->bitmap.anchor;
+  const int left = nearestPixel(corner.x);
+  const int top = nearestPixel(corner.y);
+  const PixelRect area = clip_.within({left, top, left + stamp->bitmap.width, top + stamp->bitmap.height});
+  if (!area.empty()) press(*stamp, left, top, area, pixelOf(quad.tint));
+}
+
+const SoftwarePainter::Stamp* SoftwarePainter::stampFor(const Quad& quad) {
+  const Vec2 size = quad.toTarget.bounds(quad.source).size();
+  const bool whole = quad.source.min == Vec2(0) && quad.source.max == quad.picture.bitmap.size();
+  if (!whole || size.x * size.y > kLargestStampPixels) return nullptr;
+
+  const Affine& axes = quad.toTarget;
+  const Pose pose{quad.picture.serial, {axes.xAxis.x, axes.xAxis.y, axes.yAxis.x, axes.yAxis.y}};
+  if (const Stamp* known = stamps_.find(pose)) return known;
+  // What grows or spins never shows the same pose twice, and is not worth a stamp.
+  if (seenThisFrame_.insert(pose).second && !seenLastFrame_.contains(pose)) return nullptr;
+  return &stamps_.obtain(pose, [&] { return Stamp(posed(quad)); });
+}
+
+void SoftwarePainter::press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint) {
+  if (area.width() * area.height() > kFewPixels || !isFadedWhite(tint)) {
+    return blend(stamp.view.get(), left, top, target_.get(), area, tint);
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    Pixel* row = rowOf(*surface_, y);
+    for (int x = area.left; x < area.right; ++x) {
+      row[x] = over(faded(stamp.bitmap.row(y - top)[x - left], alphaOf(tint)), row[x]);
+    }
+  }
+}
+
+void SoftwarePainter::fill(std::span<const Patch> patches, Color color) {
+  const Pixel full = pixelOf(color);
+  for (const auto& [area, coverage] : patches) {
+    const Pixel pixel = faded(full, coverage);
+    if (area.width() * area.height() <= kFewPixels) {
+      for (int y = area.top; y < area.bottom; ++y) {
+        for (Pixel& back : std::span(rowOf(*surface_, y) + area.left, area.width())) back = over(pixel, back);
+      }
+    } else if (alphaOf(pixel) == 255) {
+      pixman_fill(rowOf(*surface_, 0), surface_->pitch / 4, 32, area.left, area.top, area.width(), area.height(),
+                  pixel);
+    } else {
+      blend(solid(pixel).get(), 0, 0, target_.get(), area, kWhitePixel);
+    }
+  }
+}
+
+void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Tiling& tiling) {
+  // Tiles start on whole pixels, so their widths differ by one. The stamp has a pixel to spare for the wide ones.
+  const Vec2 size = glm::floor(tiling.tileSize) + 1.0f;
+  const Stamp& stamp = stamps_.obtain({tiling.picture.serial, {size.x, size.y, 0, 0}}, [&] {
+    return Stamp(resized(tiling.picture.bitmap, static_cast<int>(size.x), static_cast<int>(size.y)));
+  });
+  const Pixel full = pixelOf(tint);
+  for (const Patch& patch : patches) {
+    tiling.split(patch.area, [&](const PixelRect& tile, const PixelRect& piece) {
+      const PixelRect stamped{tile.left, tile.top, tile.left + stamp.bitmap.width, tile.top + stamp.bitmap.height};
+      press(stamp, tile.left, tile.top, piece.within(stamped), faded(full, patch.coverage));
+    });
+  }
+}
+
+void SoftwarePainter::endFrame() {
+  target_.reset();
+  surface_ = nullptr;
+  stamps_.endFrame();
+  seenLastFrame_ = std::exchange(seenThisFrame_, {});
+}
+
+}  // namespace kordo

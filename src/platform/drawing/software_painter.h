@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <set>
+
+#include "platform/drawing/budget_cache.h"
+#include "platform/drawing/painter.h"
+#include "platform/drawing/pixman_image.h"
+
+namespace kordo {
+
+/// Paints with the processor. A picture that keeps its size and angle is filtered once and plainly copied after that.
+class SoftwarePainter final : public Painter {
+public:
+  /// The surface has 32-bit (A)RGB pixels, and must last until the frame ends.
+  void setTarget(SDL_Surface& surface);
+
+  void setClip(const PixelRect& clip) override { clip_ = clip; }
+  void draw(const Quad& quad) override;
+  void fill(std::span<const Patch> patches, Color color) override;
+  void fill(std::span<const Patch> patches, Color tint, const Tiling& tiling) override;
+  void endFrame() override;
+  void forgetPictures() override { stamps_.clear(); }
+
+private:
+  /// A picture's serial number, and the two axes that it is drawn with.
+  using Pose = std::pair<std::uint64_t, std::array<float, 4>>;
+
+  /// A picture already scaled and turned.
+  struct Stamp {
+    explicit Stamp(Bitmap posed) : bitmap(std::move(posed)), view(viewOf(bitmap)) {}
+    std::size_t bytes() const { return bitmap.bytes(); }
+
+    Bitmap bitmap;
+    PixmanImage view;
+  };
+
+  static constexpr std::size_t kStampBudgetBytes = 20 << 20;
+
+  const Stamp* stampFor(const Quad& quad);
+  void press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint);
+
+  SDL_Surface* surface_ = nullptr;
+  PixmanImage target_;
+  PixelRect clip_;
+  BudgetCache<Pose, Stamp> stamps_{kStampBudgetBytes};
+  std::set<Pose> seenThisFrame_;
+  std::set<Pose> seenLastFrame_;
+};
+
+}  // namespace kordo
