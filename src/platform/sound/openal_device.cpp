@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,7 +22,8 @@ namespace {
 // Two seconds are kept queued, which outlasts the loading of any scene.
 constexpr int kStreamBuffers = 8;
 constexpr double kStreamBufferSeconds = 0.25;
-constexpr float kWidestPanRadians = 0.5F;  // Where OpenAL takes the loudspeakers to stand.
+constexpr float kWidestPanRadians = 0.5f;  // Where OpenAL takes the loudspeakers to stand.
+constexpr float kMonoGain = 1.65f;         // Makes up for the 4.4 dB that OpenAL takes from whatever it pans.
 
 /// An OpenAL buffer.
 struct Buffer {
@@ -57,7 +60,7 @@ public:
 
   void follow(const Voice& voice) {
     const float angle = voice.pan * kWidestPanRadians;
-    alSourcef(source_, AL_GAIN, voice.gain);
+    alSourcef(source_, AL_GAIN, voice.gain * (stream_ ? 1 : kMonoGain));
     alSourcef(source_, AL_PITCH, voice.pitch);
     alSource3f(source_, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
     if (stream_) {
@@ -76,7 +79,10 @@ private:
     std::vector<ALuint> idle;
   };
 
-  Channel() { alGenSources(1, &source_); }
+  Channel() {
+    alGenSources(1, &source_);
+    alSourcef(source_, AL_MAX_GAIN, kMonoGain);
+  }
 
   ALint query(ALenum what) const {
     ALint value = 0;
@@ -99,6 +105,30 @@ private:
   ALuint source_ = 0;
   std::unique_ptr<Stream> stream_;
 };
+
+/// Keeps the terminal quiet while it lives: the sound drivers complain at length of every card they do not find.
+class QuietTerminal {
+public:
+  QuietTerminal() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietTerminal() {
+    dup2(terminal_, STDERR_FILENO);
+    close(terminal_);
+  }
+  QuietTerminal(const QuietTerminal&) = delete;
+  QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+  int terminal_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+ALCdevice* openDefaultDevice() {
+  const QuietTerminal quiet;
+  return alcOpenDevice(nullptr);
+}
 
 struct CloseDevice {
   void operator()(ALCdevice* device) const { alcCloseDevice(device); }
@@ -158,7 +188,7 @@ private:
 std::unique_ptr<SoundDevice> openSoundDevice(const std::filesystem::path& assets) {
   // The limiter keeps a pile of explosions from clipping. Headphone filtering would only colour a flat mix.
   constexpr std::array<ALCint, 5> kSettings{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-  DevicePointer device(alcOpenDevice(nullptr));
+  DevicePointer device(openDefaultDevice());
   ContextPointer context(device ? alcCreateContext(device.get(), kSettings.data()) : nullptr);
   if (!context || alcMakeContextCurrent(context.get()) == ALC_FALSE) {
     logWarning("No sound device: playing in silence");
