@@ -5,8 +5,9 @@ namespace kordo {
 Layers::Layers() {
   reportingProblems([this] {
     const Data& file = dataFile("layers.yaml");
-    file.allowKeys({"layers", "ignores"});
+    file.allowKeys({"layers", "unseen", "ignores"});
     for (const auto& [name, layer] : file["layers"].entries()) names_[read(layer)] = name;
+    unseen_ = readMask(file["unseen"]);
     for (const auto& [name, others] : file["ignores"].entries()) {
       separate(read(others.withText(name.str())), readMask(others));
     }

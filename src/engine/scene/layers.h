@@ -34,6 +34,8 @@ public:
   LayerMask readMask(const Data& layers) const;
   /// The layers that this one has contacts with.
   LayerMask meets(int layer) const { return meets_.at(static_cast<std::size_t>(layer)); }
+  /// The layers that 2D line casts pass through.
+  LayerMask unseen() const { return unseen_; }
 
 private:
   int find(Name name) const;
@@ -41,6 +43,7 @@ private:
 
   std::array<Name, kCount> names_;
   std::array<LayerMask, kCount> meets_;
+  LayerMask unseen_{0};
 };
 
 }  // namespace kordo
