@@ -43,8 +43,7 @@ Vec2 ObjectRef::localScale() const { return node().localScale_; }
 
 void ObjectRef::setPosition(Vec2 position) const {
   if (position == this->position()) return;  // Rounding through the parent's space must not make it creep.
-  const SceneObject* above = node().parent();
-  setLocalPosition(above ? above->toWorld().inverse().point(position) : position);
+  setLocalPosition(node().parentSpace().inverse().point(position));
 }
 
 float ObjectRef::rotation() const { return node().parent() ? angleOf(rotated(up(), -90)) : localRotation(); }

@@ -144,12 +144,24 @@ void SceneObject::setParent(SceneObject* parent) {
     if (above == this) throw FailedCall("an object cannot become its own descendant");
   }
   const Affine local = parent ? parent->toWorld().inverse() * toWorld() : toWorld();
-  localPosition_ = local.origin;
+  localPosition_ = anchoredInWorld_ ? localPosition_ : local.origin - anchor_;
   localRotation_ = length(local.yAxis) > 0 ? angleOf(local.yAxis) - 90 : 0;
   localScale_ = {length(local.xAxis) * (local.mirrors() ? -1.f : 1.f), length(local.yAxis)};
   detach();
   attachTo(parent);
   updateActivity();
+}
+
+void SceneObject::setAnchor(Vec2 point, bool inWorld) {
+  anchor_ = point;
+  anchoredInWorld_ = inWorld;
+  markMoved();
+}
+
+Affine SceneObject::parentSpace() const {
+  Affine space = parent_ && !anchoredInWorld_ ? parent_->toWorld() : Affine{};
+  space.origin = space.point(anchor_);
+  return space;
 }
 
 void SceneObject::markMoved() {
@@ -161,8 +173,8 @@ void SceneObject::markMoved() {
 }
 
 void SceneObject::updateTransform() const {
-  const Affine local = Affine::of(localPosition_, localRotation_, localScale_);
-  toWorld_ = parent_ ? parent_->toWorld() * local : local;
+  if (parent_) parent_->toWorld();  // Even one that it ignores must not stay marked as moved.
+  toWorld_ = parentSpace() * Affine::of(localPosition_, localRotation_, localScale_);
   moved_ = false;
 }
 

@@ -37,6 +37,13 @@ public:
     return toWorld_;
   }
 
+  /// The space that its local position, rotation and scale count in.
+  Affine parentSpace() const;
+  /// Makes its local position count from this point of its parent, as on a canvas.
+  void anchorInParent(Vec2 point) { setAnchor(point, false); }
+  /// Makes it count from this point of the world, wherever its parent goes.
+  void anchorInWorld(Vec2 point) { setAnchor(point, true); }
+
   void setName(Name name);
   void setTag(Name tag);
   void setLayer(int layer);
@@ -72,6 +79,7 @@ private:
   static void wake(const std::vector<SceneObject*>& objects);
   void callOnDestroy();
 
+  void setAnchor(Vec2 point, bool inWorld);
   void markMoved();
   void updateTransform() const;
 
@@ -81,8 +89,10 @@ private:
   bool active_ = false;
   bool kept_ = false;
   bool dying_ = false;
+  bool anchoredInWorld_ = false;
   int layer_ = 0;
   SceneObject* parent_ = nullptr;
+  Vec2 anchor_{0, 0};
   Vec2 localPosition_{0, 0};
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};

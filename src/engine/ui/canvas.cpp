@@ -92,9 +92,7 @@ void Canvas::onDisable() {
 }
 
 Rect onScreen(ObjectRef object, const Rect& area) {
-  const Affine toScreen = Canvas::toScreen() * object.toWorld();
-  const Vec2 size = glm::abs(toScreen.xAxis) * area.size().x + glm::abs(toScreen.yAxis) * area.size().y;
-  return Rect::around(toScreen.point(area.centre()), size);
+  return (Canvas::toScreen() * object.toWorld()).bounds(area);
 }
 
 KORDO_COMPONENT(Canvas);
