@@ -7,7 +7,7 @@ namespace kordo {
 
 /// A component other than a sprite renderer whose picture and colour a clip may key.
 class Animatable {
- public:
+public:
   virtual ~Animatable() = default;
 
   virtual Color color() const = 0;

@@ -31,7 +31,7 @@ void decode(const Data& data, Loader& loader, StateSprites& out);
 
 /// Runs its bindings when it is clicked, tapped, or pressed with a key or a pad.
 class Button : public Selectable {
- public:
+public:
   static void describe(Type<Button>& type);
 
   const ColorBlock& colors() const { return colors_; }
@@ -48,7 +48,7 @@ class Button : public Selectable {
   /// Raised after the bindings have run.
   Event<> clicked;
 
- private:
+private:
   struct Look {
     Color tint;
     Sprite sprite;

@@ -71,7 +71,8 @@ void Canvas::draw(DrawList& list) const {
     drawSelectionMarker(list, selected->screenArea(), pixelsPerUnit());
   }
   if (cursor_ && ui().isMouseInUse() && !input().systemPointerVisible()) {
-    list.add(SpriteCommand{.sprite = cursor_, .toScreen = Affine::of(input().mousePosition(), 0, Vec2(pixelsPerUnit()))});
+    list.add(
+        SpriteCommand{.sprite = cursor_, .toScreen = Affine::of(input().mousePosition(), 0, Vec2(pixelsPerUnit()))});
   }
 }
 
@@ -91,9 +92,7 @@ void Canvas::onDisable() {
   service<Drawing>().remove(*this);
 }
 
-Rect onScreen(ObjectRef object, const Rect& area) {
-  return (Canvas::toScreen() * object.toWorld()).bounds(area);
-}
+Rect onScreen(ObjectRef object, const Rect& area) { return (Canvas::toScreen() * object.toWorld()).bounds(area); }
 
 KORDO_COMPONENT(Canvas);
 

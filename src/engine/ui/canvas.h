@@ -10,7 +10,7 @@ class Camera;
 
 /// The root of a menu or of a part of the HUD: it draws the graphics below it over the screen.
 class Canvas : public Component, public Overlay {
- public:
+public:
   static constexpr Vec2 kReferenceSize{1280, 720};
 
   static void describe(Type<Canvas>& type);
@@ -36,7 +36,7 @@ class Canvas : public Component, public Overlay {
   void onEnable() override;
   void onDisable() override;
 
- private:
+private:
   Ref<Camera> camera_;
   Sprite cursor_;
   int order_ = 0;

@@ -10,7 +10,7 @@ enum class Timing { Game, Real };
 /// A value on its way to another. It follows from the clock, so nothing has to run it.
 template <class T>
 class Fade {
- public:
+public:
   explicit Fade(T value) : from_(value), to_(value) {}
 
   T value() const { return duration_ > 0s ? blend(from_, to_, (now() - start_) / duration_) : to_; }
@@ -24,7 +24,7 @@ class Fade {
     start_ = now();
   }
 
- private:
+private:
   Seconds now() const { return timing_ == Timing::Real ? realTime() : gameTime(); }
 
   T from_;

@@ -10,7 +10,7 @@ class DrawList;
 
 /// Whatever a canvas draws. What shows is its colour, times its opacity, times the tint of its button.
 class Graphic : public Component, public Animatable {
- public:
+public:
   static void describe(Type<Graphic>& type) {
     type.field("color", &Graphic::color_);
     type.field("opacity", &Graphic::readOpacity);
@@ -32,11 +32,11 @@ class Graphic : public Component, public Animatable {
   virtual Rect area() const = 0;
   virtual void draw(DrawList& list, const Affine& toScreen) const = 0;
 
- protected:
+protected:
   /// All that multiplies the colour.
   Color tint() const { return tint_.value() * kWhite.withAlpha(opacity()); }
 
- private:
+private:
   void readOpacity(const Data& data, Loader&) { opacity_ = Fade(data.number()); }
 
   Color color_;

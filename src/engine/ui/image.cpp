@@ -17,7 +17,8 @@ void Image::describe(Type<Image>& type) {
 }
 
 void Image::readFit(const Data& data, Loader&) {
-  fit_ = choice<Fit>(data, {{"stretch", Fit::Stretch}, {"contain", Fit::Contain}, {"cover", Fit::Cover}, {"tile", Fit::Tile}});
+  fit_ = choice<Fit>(
+      data, {{"stretch", Fit::Stretch}, {"contain", Fit::Contain}, {"cover", Fit::Cover}, {"tile", Fit::Tile}});
 }
 
 Sprite Image::sprite() const { return translated_.empty() ? sprite_ : inCurrentLanguage(translated_); }

@@ -7,7 +7,7 @@ namespace kordo {
 
 /// A picture on a canvas, or a plain rectangle if it has never had one.
 class Image : public Graphic {
- public:
+public:
   static void describe(Type<Image>& type);
 
   Sprite sprite() const;
@@ -21,7 +21,7 @@ class Image : public Graphic {
   Rect area() const override;
   void draw(DrawList& list, const Affine& toScreen) const override;
 
- private:
+private:
   enum class Fit { Stretch, Contain, Cover, Tile };
 
   void readFit(const Data& data, Loader&);

@@ -6,7 +6,7 @@ namespace kordo {
 
 /// How far a scroll view has got, and a handle to drag it by. The handle runs the height of the bar's rectangle.
 class ScrollBar : public Selectable {
- public:
+public:
   static void describe(Type<ScrollBar>& type);
 
   /// 1 at the top, 0 at the bottom.
@@ -19,14 +19,14 @@ class ScrollBar : public Selectable {
 
   void onLateFrame() override;
 
- private:
+private:
   ObjectRef handle_;
   float value_ = 1;
 };
 
 /// A window on something taller than itself, moved by its bar, by dragging or by the wheel.
 class ScrollView : public Selectable {
- public:
+public:
   static void describe(Type<ScrollView>& type);
 
   Ref<ScrollBar> verticalBar() const { return bar_; }
@@ -37,7 +37,7 @@ class ScrollView : public Selectable {
 
   void onLateFrame() override;
 
- private:
+private:
   /// How much taller the content is, in canvas pixels.
   float travel() const;
   void scrollDown(float pixels);

@@ -8,7 +8,7 @@ class Canvas;
 
 /// Whatever on a canvas answers to a pointer, and can be reached with keys or a pad.
 class Selectable : public Component {
- public:
+public:
   static void describe(Type<Selectable>& type);
 
   bool isInteractable() const { return interactable_; }
@@ -35,7 +35,7 @@ class Selectable : public Component {
   void onEnable() override;
   void onDisable() override;
 
- private:
+private:
   Ref<Canvas> canvas_;
   bool interactable_ = true;
   bool navigable_ = true;

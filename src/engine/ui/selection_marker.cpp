@@ -33,7 +33,8 @@ std::vector<Contour> corners(Vec2 centre, Vec2 reach, float arm, float width) {
 void drawSelectionMarker(DrawList& list, const Rect& area, float scale) {
   const float breath = kBreath * directionAt(realTime().count() * kBreathDegreesPerSecond).y;
   const Vec2 reach = area.size() / 2.f + breath * scale;
-  list.add(AreaCommand{.contours = corners(area.centre(), reach, kArm * scale, (kWidth + 2 * kRim) * scale), .color = kInk});
+  list.add(
+      AreaCommand{.contours = corners(area.centre(), reach, kArm * scale, (kWidth + 2 * kRim) * scale), .color = kInk});
   list.add(AreaCommand{.contours = corners(area.centre(), reach, kArm * scale, kWidth * scale), .color = kGold});
 }
 

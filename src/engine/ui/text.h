@@ -10,7 +10,7 @@ namespace kordo {
 
 /// Words on a canvas: given ones, or a line of data/text/ in whatever the language is.
 class Text : public Graphic {
- public:
+public:
   static void describe(Type<Text>& type);
 
   const std::string& text() const { return key_.empty() ? text_ : textOf(key_); }
@@ -23,7 +23,7 @@ class Text : public Graphic {
   Rect area() const override { return areaOf(object()).value_or(Rect{}); }
   void draw(DrawList& list, const Affine& toScreen) const override;
 
- private:
+private:
   std::string text_;
   TextKey key_;
   RectPoint align_;

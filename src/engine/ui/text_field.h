@@ -10,7 +10,7 @@ class Text;
 
 /// A line that the player types. A click starts the typing; Enter or a click elsewhere ends it.
 class TextField : public Selectable {
- public:
+public:
   static void describe(Type<TextField>& type);
 
   const std::string& text() const;
@@ -22,7 +22,7 @@ class TextField : public Selectable {
   void onFrame() override;
   void onDisable() override;
 
- private:
+private:
   void takeKeys();
 
   Ref<Text> label_;

@@ -9,7 +9,7 @@ namespace {
 
 /// Finds each line's entry in its file once.
 class LineIndex : public Service {
- public:
+public:
   /// Absent for an unknown key.
   const Data& entryOf(Name key) {
     const auto [place, isNew] = entries_.try_emplace(key);
@@ -21,7 +21,7 @@ class LineIndex : public Service {
     return place->second;
   }
 
- private:
+private:
   std::unordered_map<Name, Data> entries_;
 };
 

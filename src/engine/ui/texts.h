@@ -10,7 +10,7 @@ namespace kordo {
 
 /// The lines of data/text/, in the player's language.
 class Texts {
- public:
+public:
   enum Language { kSpanish, kEnglish, kFrench };
 
   static inline int& language = shared<int>(kEnglish);

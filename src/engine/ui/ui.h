@@ -9,7 +9,7 @@ namespace kordo {
 
 /// Hands the mouse, fingers, keys and pads to the canvases, and keeps the selection.
 class Ui : public Service {
- public:
+public:
   /// The one that keys and pads press. Empty only while there is none that they could.
   Ref<Selectable> selected() const;
   /// Takes effect once `target` is shown.
@@ -31,7 +31,7 @@ class Ui : public Service {
 
   void onStage(Stage stage) override;
 
- private:
+private:
   /// A mouse button or a finger that is down.
   struct Press {
     int pointer = 0;

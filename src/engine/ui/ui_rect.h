@@ -14,7 +14,7 @@ void decode(const Data& data, Loader& loader, RectPoint& out);
 
 /// Ties a canvas object to a point of its parent, and may give it a rectangle.
 class UiRect : public Component {
- public:
+public:
   static void describe(Type<UiRect>& type);
 
   /// In the object's own space. Nothing if it is only anchored.
@@ -28,7 +28,7 @@ class UiRect : public Component {
 
   void onEnable() override { place(); }
 
- private:
+private:
   void readStretch(const Data& data, Loader&);
   void place() const;
 

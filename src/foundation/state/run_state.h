@@ -4,6 +4,7 @@
 
 #include "engine/core/list.h"
 #include "engine/core/shared_state.h"
+#include "engine/ui/texts.h"
 
 namespace kordo {
 
@@ -25,7 +26,7 @@ struct RunState {
   // What the player chose.
   static inline bool& easy = shared(false);  ///< False is nightmare.
   static inline bool& cooperativo = shared(false);
-  static inline int& idioma = shared(kEnglish);
+  static inline int& idioma = Texts::language;
   static inline bool& forceEnglish = shared(false);
   static inline bool& recreativa = shared(false);  ///< Arcade aiming.
   static inline Name& nombreNivel = shared<Name>();
