@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/audio/sound_device.h"
@@ -23,10 +22,6 @@ public:
   /// Kept between 0 and 1.
   void setListenerVolume(float volume);
 
-  /// Of voiced lines: "es", "en" or "fr". A line that lacks it is spoken in English.
-  const std::string& language() const { return language_; }
-  void setLanguage(std::string language) { language_ = std::move(language); }
-
   /// The device must outlive the world. Without one, play is silent and otherwise the same.
   void setDevice(SoundDevice* device) { device_ = device; }
 
@@ -45,7 +40,6 @@ private:
   std::vector<Ref<AudioSource>> playing_;
   std::uint64_t voicesStarted_ = 0;
   float listenerVolume_ = 1;
-  std::string language_ = "en";
 };
 
 inline Audio& audio() { return service<Audio>(); }

@@ -1,24 +1,35 @@
 #include "engine/audio/sound.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "engine/audio/audio.h"
 #include "engine/core/failed_call.h"
 #include "engine/core/log.h"
+#include "engine/scene/service.h"
+#include "engine/ui/texts.h"
 
 namespace kordo {
 namespace {
 
-const std::string kFallbackLanguage = "en";
+constexpr std::array<std::string_view, 3> kLanguageSuffixes{"_es", "_en", "_fr"};
 
 using Clips = std::unordered_map<Name, Clip>;
 
-void addRecording(Clips& clips, Name name, const std::string& language, const Recording& recording) {
-  Clip& clip = clips[name];
-  clip.name = name;
-  clip.recordings[language] = recording;
+/// Lets `hero/lets_go` stand for `hero/lets_go_es` and its translations.
+void addTranslation(Clips& clips, const std::string& name, const Recording& recording) {
+  for (int language = 0; const std::string_view suffix : kLanguageSuffixes) {
+    if (name.ends_with(suffix)) {
+      const Name line(name.substr(0, name.size() - suffix.size()));
+      Clip& clip = clips.try_emplace(line, Clip{line, {}}).first->second;
+      clip.recordings.resize(static_cast<std::size_t>(std::max(clip.recordings.count(), language + 1)), recording);
+      clip.recordings[language] = recording;
+    }
+    ++language;
+  }
 }
 
 Clips readIndex(const std::filesystem::path& path) {
@@ -27,13 +38,8 @@ Clips readIndex(const std::filesystem::path& path) {
     const auto index = nlohmann::json::parse(std::ifstream(path));
     for (const auto& [name, entry] : index.at("sounds").items()) {
       const Recording recording{entry.at("file").get<std::string>(), Seconds(entry.at("seconds").get<float>())};
-      addRecording(clips, Name(name), "", recording);
-      const std::size_t suffix = name.rfind('_');
-      if (suffix == std::string::npos) continue;
-      const std::string language = name.substr(suffix + 1);
-      if (language == "es" || language == "en" || language == "fr") {
-        addRecording(clips, Name(name.substr(0, suffix)), language, recording);
-      }
+      clips[Name(name)] = {Name(name), {recording}};
+      addTranslation(clips, name, recording);
     }
   } catch (const nlohmann::json::exception& failure) {
     logError("Cannot read {}: {}", path.string(), failure.what());
@@ -53,10 +59,9 @@ const Clips& clips() {
 
 const Recording& Sound::recording() const {
   if (!clip_) failBrokenLink(true);
-  for (const std::string* language : {&audio().language(), &kFallbackLanguage}) {
-    if (const auto found = clip_->recordings.find(*language); found != clip_->recordings.end()) return found->second;
-  }
-  return clip_->recordings.begin()->second;
+  const List<Recording>& recordings = clip_->recordings;
+  if (recordings.count() == 1) return recordings[0];
+  return recordings[recordings.hasIndex(Texts::language) ? Texts::language : Texts::kEnglish];
 }
 
 void decode(const Data& data, Loader&, Sound& out) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/core/data.h"
+#include "engine/core/list.h"
 
 namespace kordo {
 
@@ -15,13 +15,13 @@ struct Recording {
   Seconds length{};
 };
 
-/// A sound's recordings by language. One without words has a single one, under "".
+/// A sound's recordings in Spanish, English and French, or the only one of a sound without words.
 struct Clip {
   Name name;
-  std::map<std::string, Recording> recordings;
+  List<Recording> recordings;
 };
 
-/// A link to a sound, named in data as `weapons/rifle` or `music/menu`. A voiced line follows the language of `Audio`.
+/// A link to a sound, named in data as `weapons/rifle` or `music/menu`. A voiced line follows the player's language.
 class Sound {
 public:
   static constexpr bool kIsLink = true;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/texts.h"
 #include "support/game_test.h"
 
 namespace kordo {
@@ -102,9 +103,9 @@ TEST_F(AudioTest, ACrowdOfSoundsIsThinnedWithoutLosingTheMusic) {
 
 TEST_F(AudioTest, AVoicedLineFollowsTheLanguageOrElseIsInEnglish) {
   const Sound line = addSource("clip: hero/lets_go").clip();
-  audio().setLanguage("es");
+  Texts::language = Texts::kSpanish;
   EXPECT_EQ(line.recording().file, "hero/lets_go_es.wav");
-  audio().setLanguage("fr");
+  Texts::language = Texts::kFrench;
   EXPECT_EQ(line.recording().file, "hero/lets_go_en.wav");
 }
 
