@@ -13,9 +13,19 @@ namespace {
 constexpr float kRestingDepth = 0.002f;
 constexpr float kTolerance = 0.0002f;
 constexpr float kShortestSubStep = 0.01f;
+constexpr float kFlattestCorner = 0.05f;  // The sine of the angle between two walls.
 constexpr int kMostPushes = 8;
 
 bool isDynamic(const Body* body) { return body != nullptr && body->component->isDynamic(); }
+
+/// In a corner the way out of the second wall runs along the first. Pushing straight out of each in turn would
+/// overshoot, and the body would rock between them.
+Vec2 wayOut(Vec2 normal, float depth, Vec2 lastNormal) {
+  const Vec2 along{-lastNormal.y, lastNormal.x};
+  const float gain = dot(along, normal);
+  const bool corner = std::abs(gain) > kFlattestCorner && depth < std::abs(gain) * kLongestStride;
+  return corner ? along * (depth / gain) : normal * depth;
+}
 
 void settle(Space& space, const Layers& layers, Body& body, Vec2 shove, const Body* pusher);
 
@@ -91,12 +101,13 @@ private:
 
   /// The nearest free place; none in a gap that is too narrow.
   std::optional<Vec2> pushOut(Vec2 place) {
+    Vec2 lastNormal{0, 0};
     for (int push = 0; push < kMostPushes; ++push) {
       const auto [encounter, deepest] = deepestAt(place);
       if (encounter == nullptr) return place;
-      const Vec2 way = deepest.normal * (deepest.depth - kRestingDepth);
-      if (shove(*encounter, -way)) continue;
-      place += way;
+      const float depth = deepest.depth - kRestingDepth;
+      if (shove(*encounter, -deepest.normal * depth)) continue;
+      place += wayOut(deepest.normal, depth, std::exchange(lastNormal, deepest.normal));
       stopAgainst(deepest.normal);
     }
     return std::nullopt;
