@@ -217,6 +217,11 @@ Data Data::withText(std::string text) const {
       Node{.kind = Node::Kind::Scalar, .file = file(), .line = node_ ? node_->line : 0, .text = std::move(text)});
 }
 
+Data Data::underKey(Name key) const {
+  return Data(
+      Node{.kind = Node::Kind::Map, .file = file(), .line = node_ ? node_->line : 0, .entries = {{key, *this}}});
+}
+
 Data Data::substituted(const std::vector<Entry>& values) const {
   if (!node_ || !node_->hasParameters || values.empty()) return *this;
   if (isScalar()) return substitutedScalar(values);

@@ -66,6 +66,8 @@ public:
 
   /// A scalar that blames this node's file and line.
   Data withText(std::string text) const;
+  /// A map of one entry, this node, for spelling out a shorthand.
+  Data underKey(Name key) const;
   /// This tree with `$name` replaced by that value, and `${name}` within a text by its text. Later entries win.
   Data substituted(const std::vector<Entry>& values) const;
 
