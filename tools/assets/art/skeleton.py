@@ -187,8 +187,9 @@ class Skeleton:
         grip = along(-pose.recoil)
         flip = -1 if aim % 360 > 180 else 1
         depth = -along(10 if gun else 0).y
-        if depth > self._torso_depth + 2:
-            depth = max(depth, self._head_depth + 0.5)
+        # A gun aimed up the screen would be lost behind the big head.
+        if depth > self._torso_depth + 2 or (gun and cos(pose.facing) > 0.9):
+            depth = max(depth, self._head_depth + 0.2)
         self._prop_depth = depth
         self._add("prop", depth, transform="translate({:.2f} {:.2f}) rotate({:.1f}) scale({:.2f} {})".format(
             *grip.flat(), aim - 90, length, flip))
