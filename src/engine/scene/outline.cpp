@@ -4,8 +4,9 @@ namespace kordo {
 namespace {
 
 constexpr float kSmoothStep = 0.2f;  // Units between the points of a curve.
+constexpr float kSmoothTurn = 6;     // Degrees that it may turn at each of them.
 constexpr int kFewestSteps = 3;
-constexpr int kMostSteps = 12;
+constexpr int kMostSteps = 20;
 
 /// The curve's direction at a corner, no longer than the shorter side allows: uneven spacing must not make loops.
 Vec2 tangent(Vec2 before, Vec2 at, Vec2 after, float sideLength) {
@@ -13,6 +14,8 @@ Vec2 tangent(Vec2 before, Vec2 at, Vec2 after, float sideLength) {
                                  after == at ? sideLength : distance(at, after));
   return unit(unit(at - before) + unit(after - at)) * std::min(sideLength, 2 * shorter);
 }
+
+float angleBetween(Vec2 a, Vec2 b) { return std::abs(std::remainder(angleOf(a) - angleOf(b), 360.f)); }
 
 Vec2 hermite(Vec2 from, Vec2 leaving, Vec2 to, Vec2 arriving, float t) {
   const float rest = 1 - t;
@@ -32,7 +35,9 @@ std::vector<Vec2> smoothed(const std::vector<Vec2>& corners, bool closed) {
     const float side = distance(from, to);
     const Vec2 leaving = tangent(corner(i - 1), from, to, side);
     const Vec2 arriving = tangent(from, to, corner(i + 2), side);
-    const int steps = std::clamp(static_cast<int>(side / kSmoothStep), kFewestSteps, kMostSteps);
+    const float bend = angleBetween(leaving, to - from) + angleBetween(to - from, arriving);
+    const float wanted = std::max(side / kSmoothStep, bend / kSmoothTurn);
+    const int steps = std::clamp(static_cast<int>(wanted), kFewestSteps, kMostSteps);
     for (int step = 0; step < steps; ++step) {
       curve.push_back(hermite(from, leaving, to, arriving, static_cast<float>(step) / static_cast<float>(steps)));
     }

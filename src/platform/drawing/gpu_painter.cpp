@@ -1,6 +1,7 @@
 #include "platform/drawing/gpu_painter.h"
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 namespace kordo {
@@ -9,6 +10,17 @@ namespace {
 SDL_BlendMode premultipliedBlending() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// Merely asking for OpenGL without a card loads some 60 MiB of emulator, so the system is asked first.
+bool mayHaveGraphicsCard() {
+#ifdef __linux__
+  std::error_code ignored;
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                             [&](const char* device) { return std::filesystem::exists(device, ignored); });
+#else
+  return true;
+#endif
 }
 
 /// Whether OpenGL is imitated on the processor, which costs several times more than painting there directly.
@@ -28,7 +40,7 @@ Rect rectOf(const PixelRect& area) { return {{area.left, area.top}, {area.right,
 
 std::unique_ptr<GpuPainter> GpuPainter::open(SDL_Window& window) {
   const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (chosenDriver && std::string_view(chosenDriver) == "software") return nullptr;
+  if (chosenDriver ? std::string_view(chosenDriver) == "software" : !mayHaveGraphicsCard()) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   RendererHandle renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer || (!chosenDriver && graphicsCardIsEmulated())) return nullptr;

@@ -23,6 +23,7 @@ struct Quad {
   Rect source;
   Affine toTarget;
   Color tint;
+  bool mayShift = true;  ///< By up to half a pixel. Slanted tiles may not, or they would part.
 };
 
 /// A picture repeated over the target, with one tile's top left corner at `origin`.

@@ -72,7 +72,8 @@ private:
     const bool whole = part.min == box.min && part.max == box.max;
     const Rect source = whole ? Rect{{0, 0}, picture.bitmap.size()} : toArt.inverse().bounds(part);
     const Affine toTarget = flip_ * command.toScreen * toArt;
-    draw({picture, source, toTarget.keepsAxes() ? fittedToPixels(toTarget, source) : toTarget, command.tint});
+    const bool upright = toTarget.keepsAxes();
+    draw({picture, source, upright ? fittedToPixels(toTarget, source) : toTarget, command.tint, upright});
   }
 
   void draw(const Quad& quad) {

@@ -28,9 +28,9 @@ Renderer::Renderer(const std::filesystem::path& assetsFolder)
 Renderer::Renderer(SDL_Window& window, const std::filesystem::path& assetsFolder) : Renderer(assetsFolder) {
   window_ = &window;
   gpu_ = GpuPainter::open(window);
-  if (!gpu_) {
-    // SDL would rather pass the window's pixels through OpenGL. Only X11 is sure to offer the direct way.
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL would rather pass the window's pixels through OpenGL. Only X11 is sure to offer the direct way.
+  if (!gpu_ && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   logInfo("Drawing {}", gpu_ ? "with the graphics card" : "in software");
 }

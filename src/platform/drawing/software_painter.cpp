@@ -98,7 +98,7 @@ void SoftwarePainter::draw(const Quad& quad) {
 const SoftwarePainter::Stamp* SoftwarePainter::stampFor(const Quad& quad) {
   const Vec2 size = quad.toTarget.bounds(quad.source).size();
   const bool whole = quad.source.min == Vec2(0) && quad.source.max == quad.picture.bitmap.size();
-  if (!whole || size.x * size.y > kLargestStampPixels) return nullptr;
+  if (!whole || !quad.mayShift || size.x * size.y > kLargestStampPixels) return nullptr;
 
   const Affine& axes = quad.toTarget;
   const Pose pose{quad.picture.serial, {axes.xAxis.x, axes.xAxis.y, axes.yAxis.x, axes.yAxis.y}};

@@ -1,0 +1,66 @@
+#include "engine/graphics/camera.h"
+#include "platform/drawing/coverage.h"
+#include "support/picture_test.h"
+
+namespace kordo {
+namespace {
+
+using RendererTest = PictureTest;
+
+TEST_F(RendererTest, TilesMeetWithoutSeamsAtAnyZoom) {
+  for (const char* cover : {
+           "{name: Tiled, SpriteRenderer: {sprite: test/red/square, size: [30, 30], scroll: [0.37, 1]}}",
+           "{name: Slanted, rotation: 20, SpriteRenderer: {sprite: test/red/square, size: [30, 30]}}",
+           "{name: Ground, Outline: [[-9,-9], [9,-9], [9,9], [-9,9]], Shape: {sprite: test/red/square}}",
+           "{name: Pair, children: [{name: A, at: [-7.1, 0], scale: 15, SpriteRenderer: test/red/square},"
+           "                        {name: B, at: [7.9, 0], scale: 15, SpriteRenderer: test/red/square}]}",
+       }) {
+    const ObjectRef object = add(cover);
+    for (const float size : {5.f, 4.37f, 4.37f, 2.91f, 2.91f}) {  // A zoom that repeats is drawn from the cache.
+      mainCamera().setSize(size);
+      step();
+      EXPECT_EQ(std::ranges::count(picture().pixels, kRed), 200 * 200) << object.name() << " at " << size;
+    }
+    object.setActive(false);
+  }
+}
+
+TEST_F(RendererTest, FilteringLeavesNoDarkFringe) {
+  add("{name: Paper, scale: 20, SpriteRenderer: {sprite: test/white/square, order: 0}}");
+  add("{name: Dot, scale: 3.3, rotation: 33, SpriteRenderer: test/white/dot}");
+  add("{name: Speck, at: [3, 3], scale: 0.3, SpriteRenderer: test/white/dot}");
+  EXPECT_EQ(std::ranges::count(picture().pixels, kWhitePixel), 200 * 200);
+}
+
+TEST_F(RendererTest, ATintDarkensASpriteWithoutMakingItSeeThrough) {
+  add("{name: Tinted, SpriteRenderer: {sprite: test/white/square, color: '#ff0000'}}");
+  EXPECT_EQ(colorAt({0, 0}), kRed);
+  EXPECT_EQ(colorAt({0, 0}), kRed) << "from the cache";
+}
+
+TEST_F(RendererTest, AMissingPageIsReportedOnceAndDrawingGoesOn) {
+  std::filesystem::remove(assets / "art/red.png");
+  add("{name: Lost, SpriteRenderer: test/red/square}");
+  EXPECT_EQ(colorAt({0, 0}), kBlue);
+  EXPECT_EQ(colorAt({0, 0}), kBlue);
+  EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("test/red/square")));
+}
+
+TEST(CoverageTest, PatchesAddUpToTheAreaInsideTheClip) {
+  const auto covered = [](const PixelRect& clip) {
+    const std::vector<Contour> diamond{{{0, 50.3f}, {-40, 10.3f}, {0, -29.7f}, {40, 10.3f}}};
+    CoverageScanner scanner;
+    float sum = 0;
+    for (const auto& [area, coverage] : scanner.scan(diamond, Affine::of({50, 60}, 0, {1, -1}), clip)) {
+      EXPECT_EQ(area.within(clip), area);
+      sum += static_cast<float>(area.width() * area.height() * static_cast<int>(coverage)) / 255;
+    }
+    return sum;
+  };
+  EXPECT_NEAR(covered({0, 0, 100, 100}), 3200, 1);
+  EXPECT_NEAR(covered({50, 0, 100, 100}), 1600, 1);
+  EXPECT_NEAR(covered({0, 0, 50, 100}), 1600, 1);
+}
+
+}  // namespace
+}  // namespace kordo
