@@ -22,6 +22,12 @@ Rect cellOf(const std::array<Vec2, 4>& corners, int column, int row) {
 
 }  // namespace
 
+Sprite spriteOf(const DrawCommand& command) {
+  if (const auto* sprite = std::get_if<SpriteCommand>(&command)) return sprite->sprite;
+  if (const auto* area = std::get_if<AreaCommand>(&command)) return area->pattern.sprite;
+  return {};
+}
+
 DrawList::DrawList(Vec2 size) : size_(size), clips_{Rect{{0, 0}, size}} {}
 
 void DrawList::add(SpriteCommand command) {

@@ -67,6 +67,9 @@ struct ClipCommand {
 
 using DrawCommand = std::variant<SpriteCommand, AreaCommand, TextCommand, ClipCommand>;
 
+/// The sprite that a command shows, if any.
+Sprite spriteOf(const DrawCommand& command);
+
 /// One picture as a list of commands, back to front, in screen pixels counted from the bottom left.
 class DrawList {
 public:

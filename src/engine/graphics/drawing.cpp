@@ -10,10 +10,7 @@ namespace {
 /// Pictures that the scene's data never named, as on an object kept from an earlier scene, must stay loaded too.
 void useSpritesOf(const DrawList& list) {
   Art& art = service<Art>();
-  for (const DrawCommand& command : list.commands()) {
-    if (const auto* sprite = std::get_if<SpriteCommand>(&command)) art.use(sprite->sprite);
-    if (const auto* area = std::get_if<AreaCommand>(&command)) art.use(area->pattern.sprite);
-  }
+  for (const DrawCommand& command : list.commands()) art.use(spriteOf(command));
 }
 
 }  // namespace

@@ -1,95 +1,87 @@
 #include "platform/drawing/atlases.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "platform/drawing/sdl_handles.h"
+#include "engine/core/seconds.h"
+#include "platform/drawing/png_rows.h"
 
 namespace kordo {
 namespace {
 
-/// Swaps red and blue: a PNG's bytes, read as one number, are 0xAABBGGRR.
-Pixel fromPng(std::uint32_t bytes) {
-  const std::uint32_t abgr = SDL_SwapLE32(bytes);
-  return premultiplied((abgr & 0xFF00FF00) | (abgr & 0xFF) << 16 | (abgr >> 16 & 0xFF));
-}
-
-SurfaceHandle loadRgba(const std::filesystem::path& file) {
-  SurfaceHandle surface(IMG_Load(file.string().c_str()));
-  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-  return SurfaceHandle(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
+constexpr int kPagesReadAheadAtOnce = 3;
+constexpr std::size_t kLongestRun = 255;
 
 }  // namespace
 
 bool Atlases::keep(std::span<const Sheet* const> sheets) {
-  const auto dropped =
-      std::erase_if(sheets_, [&](const auto& held) { return std::ranges::find(sheets, held.first) == sheets.end(); });
-  for (const Sheet* sheet : sheets) pagesOf(*sheet);
-  return dropped > 0;
+  wanted_.assign(sheets.begin(), sheets.end());
+  return std::erase_if(pages_, [&](const auto& held) { return std::ranges::count(sheets, held.first.first) == 0; }) > 0;
 }
+
+void Atlases::readAhead() {
+  auto busy = std::ranges::count_if(
+      pages_, [](const auto& held) { return held.second.wait_for(0s) != std::future_status::ready; });
+  for (const Sheet* sheet : wanted_) {
+    for (int number = 0; number < std::ssize(sheet->pages) && busy < kPagesReadAheadAtOnce; ++number) {
+      if (!pages_.contains({sheet, number})) ++busy;
+      pageOf(*sheet, number);
+    }
+  }
+}
+
+void Atlases::request(Sprite sprite) { pageOf(*sprite.info().sheet, sprite.info().page); }
 
 Bitmap Atlases::unpack(Sprite sprite) {
   const SpriteInfo& info = sprite.info();
-  const Page& page = pagesOf(*info.sheet).at(info.page).get();
+  const Page& page = pageOf(*info.sheet, info.page).get();
   Bitmap bitmap(std::max(info.width, 1), std::max(info.height, 1));
   bitmap.anchor = info.pivot;
+  if (!page.problem.empty()) logError("Cannot draw {}: {}", info.name, page.problem);
   const auto packed = page.sprites.find(&info);
-  if (packed == page.sprites.end()) {
-    logError("Cannot draw {}: {}", info.name, page.problem);
-    return bitmap;
-  }
+  if (packed == page.sprites.end()) return bitmap;
   const auto& [colors, runs] = packed->second;
   Pixel* next = bitmap.pixels.data();
   for (std::size_t i = 0; i < runs.size(); ++i) next = std::fill_n(next, runs[i], colors[i]);
   return bitmap;
 }
 
-const Atlases::Pages& Atlases::pagesOf(const Sheet& sheet) {
-  const auto [entry, isNew] = sheets_.try_emplace(&sheet);
-  if (!isNew) return entry->second;
-  IMG_Init(IMG_INIT_PNG);  // Left to the readers, they would race to do it.
-  for (int page = 0; page < std::ssize(sheet.pages); ++page) {
-    entry->second.push_back(std::async(std::launch::async, [this, &sheet, page] {
-      freeReaders_.acquire();
-      Page result = read(sheet, page);
-      freeReaders_.release();
-      return result;
-    }));
-  }
-  return entry->second;
+const std::shared_future<Atlases::Page>& Atlases::pageOf(const Sheet& sheet, int number) {
+  std::shared_future<Page>& page = pages_[{&sheet, number}];
+  if (!page.valid()) page = std::async(std::launch::async, read, artFolder_, &sheet, number);
+  return page;
 }
 
-Atlases::Page Atlases::read(const Sheet& sheet, int page) {
-  const SurfaceHandle surface = loadRgba(artFolder_ / sheet.pages[page]);
-  if (!surface) return {{}, IMG_GetError()};
-  Page result{{}, "it lies outside its page"};
-  for (const SpriteInfo& sprite : sheet.sprites) {
-    const bool inside = sprite.left >= 0 && sprite.top >= 0 && sprite.left + sprite.width <= surface->w &&
-                        sprite.top + sprite.height <= surface->h;
-    if (sprite.page == page && inside) result.sprites.emplace(&sprite, pack(*surface, sprite));
+Atlases::Page Atlases::read(const std::filesystem::path& artFolder, const Sheet* sheet, int number) {
+  if (number < 0 || number >= std::ssize(sheet->pages)) return {{}, "its sheet has no such page"};
+  Page page;
+  for (const SpriteInfo& sprite : sheet->sprites) {
+    if (sprite.page == number) page.sprites[&sprite];
   }
-  return result;
-}
-
-Atlases::PackedSprite Atlases::pack(const SDL_Surface& page, const SpriteInfo& sprite) {
-  constexpr int kLongestRun = 255;
-  PackedSprite packed;
-  for (int y = 0; y < sprite.height; ++y) {
-    const std::uint32_t* row = rowOf(page, sprite.top + y) + sprite.left;
-    for (int x = 0; x < sprite.width;) {
-      const int start = x;
-      const int limit = std::min(sprite.width, start + kLongestRun);
-      while (x < limit && row[x] == row[start]) ++x;
-      packed.colors.push_back(fromPng(row[start]));
-      packed.runs.push_back(static_cast<std::uint8_t>(x - start));
+  PngRows rows(artFolder / sheet->pages[number]);
+  int y = 0;
+  for (auto row = rows.next(); !row.empty(); row = rows.next(), ++y) {
+    for (auto& [sprite, packed] : page.sprites) {
+      if (y < sprite->top || y >= sprite->top + sprite->height) continue;
+      if (sprite->left < 0 || sprite->width < 0 || sprite->left + sprite->width > std::ssize(row)) {
+        return {{}, "the index does not fit its page"};
+      }
+      packed.addRow(row.subspan(sprite->left, sprite->width));
+      if (y + 1 == sprite->top + sprite->height) packed = PackedSprite(packed);  // A copy has no spare capacity.
     }
   }
-  packed.colors.shrink_to_fit();
-  packed.runs.shrink_to_fit();
-  return packed;
+  page.problem = rows.problem();
+  return page;
+}
+
+void Atlases::PackedSprite::addRow(std::span<const std::uint32_t> straight) {
+  for (std::size_t x = 0; x < straight.size();) {
+    const std::size_t start = x;
+    const std::size_t limit = std::min(straight.size(), start + kLongestRun);
+    while (x < limit && straight[x] == straight[start]) ++x;
+    colors.push_back(premultiplied(straight[start]));
+    runs.push_back(static_cast<std::uint8_t>(x - start));
+  }
 }
 
 }  // namespace kordo

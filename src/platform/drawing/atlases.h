@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <semaphore>
 #include <span>
 #include <vector>
 
@@ -18,14 +17,20 @@ class Atlases {
 public:
   explicit Atlases(std::filesystem::path artFolder) : artFolder_(std::move(artFolder)) {}
 
-  /// Starts reading these sheets and drops all others. Tells whether it dropped any.
+  /// Names the sheets to read ahead, and drops all others. Tells whether it dropped any.
   bool keep(std::span<const Sheet* const> sheets);
+  /// Starts on a few more of their pages. Called after each frame, so that what is on screen always comes first.
+  void readAhead();
+  /// Starts on a sprite's page at once.
+  void request(Sprite sprite);
 
-  /// The trimmed picture, anchored at its pivot. Waits for its page, which is read now if nobody announced it.
+  /// The trimmed picture, anchored at its pivot. Waits for its page.
   Bitmap unpack(Sprite sprite);
 
 private:
   struct PackedSprite {
+    void addRow(std::span<const std::uint32_t> straight);
+
     std::vector<Pixel> colors;
     std::vector<std::uint8_t> runs;
   };
@@ -33,18 +38,13 @@ private:
     std::map<const SpriteInfo*, PackedSprite> sprites;
     std::string problem;
   };
-  using Pages = std::vector<std::shared_future<Page>>;
 
-  /// Each reader holds a whole page, up to 16 MiB, while it works.
-  static constexpr int kReaders = 4;
-
-  const Pages& pagesOf(const Sheet& sheet);
-  Page read(const Sheet& sheet, int page);
-  static PackedSprite pack(const SDL_Surface& page, const SpriteInfo& sprite);
+  const std::shared_future<Page>& pageOf(const Sheet& sheet, int number);
+  static Page read(const std::filesystem::path& artFolder, const Sheet* sheet, int number);
 
   std::filesystem::path artFolder_;
-  std::counting_semaphore<kReaders> freeReaders_{kReaders};
-  std::map<const Sheet*, Pages> sheets_;
+  std::vector<const Sheet*> wanted_;
+  std::map<std::pair<const Sheet*, int>, std::shared_future<Page>> pages_;
 };
 
 }  // namespace kordo

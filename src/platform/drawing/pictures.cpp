@@ -101,7 +101,14 @@ bool Pictures::keepSheets(std::span<const Sheet* const> sheets) {
   return dropped;
 }
 
+void Pictures::beginFrame(const DrawList& list) {
+  for (const DrawCommand& command : list.commands()) {
+    if (const Sprite sprite = spriteOf(command)) atlases_.request(sprite);
+  }
+}
+
 void Pictures::endFrame() {
+  atlases_.readAhead();
   sprites_.endFrame();
   for (Lettered& entry : letterings_) ++entry.idleFrames;
   letterings_.remove_if([](const Lettered& entry) { return entry.idleFrames > kLetteringIdleFrames; });

@@ -29,6 +29,8 @@ public:
 
   /// Tells whether it dropped any sheet.
   bool keepSheets(std::span<const Sheet* const> sheets);
+  /// Starts reading all the pages that the list needs, side by side.
+  void beginFrame(const DrawList& list);
   void endFrame();
 
 private:
@@ -39,7 +41,7 @@ private:
     int idleFrames = 0;
   };
 
-  static constexpr std::size_t kSpriteBudgetBytes = 20 << 20;
+  static constexpr std::size_t kSpriteBudgetBytes = 16 << 20;
 
   const Picture& halved(Sprite sprite, Cut cut, int times);
 

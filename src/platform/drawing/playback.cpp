@@ -92,6 +92,7 @@ private:
 }  // namespace
 
 void playBack(const DrawList& list, Pictures& pictures, Painter& painter) {
+  pictures.beginFrame(list);
   Playback playback(list.size(), pictures, painter);
   for (const DrawCommand& command : list.commands()) std::visit(playback, command);
   painter.endFrame();

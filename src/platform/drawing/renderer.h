@@ -28,7 +28,7 @@ public:
   /// Whether `present` waits for the display. If not, the caller has to pace itself.
   bool hasVsync() const;
 
-  /// Starts loading these sheets in the background, and drops all others.
+  /// Has these sheets loaded in the background, and drops all others.
   void keepSheets(std::span<const Sheet* const> sheets);
 
   void present(const DrawList& list);

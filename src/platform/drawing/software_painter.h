@@ -35,7 +35,7 @@ private:
     PixmanImage view;
   };
 
-  static constexpr std::size_t kStampBudgetBytes = 20 << 20;
+  static constexpr std::size_t kStampBudgetBytes = 16 << 20;
 
   const Stamp* stampFor(const Quad& quad);
   void press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint);
