@@ -1,0 +1,66 @@
+#include "foundation/run_start.h"
+
+#include "engine/host/host.h"
+#include "engine/storage/storage.h"
+#include "foundation/scene_names.h"
+#include "foundation/state/run_state.h"
+
+namespace kordo {
+namespace {
+
+/// The loader that leads into a level knows how many extra-life crates it has. Without one, this is room for any.
+constexpr int kMostLifeCrates = 16;
+
+void forgetLifeCrates(int count) {
+  RunState::cajonVidaCogidoNivel.clear();
+  for (int i = 0; i < count; ++i) RunState::cajonVidaCogidoNivel.push_back(false);
+}
+
+void storeFirstRunSettings() {
+  if (store().getString("mision").empty()) store().setString("mision", "nivel0");
+  if (store().getString("_music") == "hechoMusic") return;
+  store().setString("_music", "hechoMusic");
+  store().setFloat("music", 1);
+  store().setFloat("fx", 1);
+}
+
+}  // namespace
+
+void resetRun(int spareLives, bool arcadeAiming) {
+  using Run = RunState;
+  Run::respawnNivel1 = Run::respawnNivel2 = Run::respawnNivel3 = false;
+  Run::respawnNivel4 = Run::respawnNivel5 = Run::respawnNivel6 = false;
+  Run::respawnFinal = Run::respawnFinal2 = Run::respawnFinal3 = false;
+  Run::respawnFinal4 = Run::respawnFinal5 = Run::respawnFinal6 = false;
+  forgetLifeCrates(1);
+  Run::vidas = Run::vidas2 = spareLives;
+  Run::easy = Run::pisada = Run::sonidoDisparos = true;
+  Run::bossNivel = Run::FinNivel = Run::cooperativo = false;
+  Run::_golpeEspecial = Run::invulnerable = Run::ratio = Run::speed = Run::speed2 = false;
+  Run::nombreNivel = scene::Nivel1Intro2;
+  Run::recreativa = arcadeAiming;
+}
+
+void chooseLanguage() {
+  if (!store().has("idioma")) {
+    const std::string& language = host().systemLanguage();
+    store().setInt("idioma", language == "fr" ? kFrench : language == "es" ? kSpanish : kEnglish);
+    RunState::susurroOn = false;
+  }
+  const int stored = store().getInt("idioma", kEnglish);
+  RunState::idioma = stored == kSpanish || stored == kFrench ? stored : kEnglish;
+}
+
+void skipToPlay(RunChoices choices) {
+  storeFirstRunSettings();
+  resetRun(kDefaultSpareLives, false);
+  chooseLanguage();
+  forgetLifeCrates(kMostLifeCrates);
+  RunState::__music = store().getFloat("music");
+  RunState::__fx = store().getFloat("fx");
+  RunState::mobile = host().platform() == Platform::Android;
+  RunState::easy = !choices.nightmare;
+  RunState::cooperativo = choices.coop;
+}
+
+}  // namespace kordo
