@@ -91,7 +91,12 @@ void Renderer::paint(const DrawList& list, SDL_Surface& surface) {
 }
 
 bool Renderer::savePng(const DrawList& list, const std::filesystem::path& file) {
-  Bitmap bitmap = paint(list);
+  return kordo::savePng(paint(list), file);
+}
+
+bool savePng(Bitmap bitmap, const std::filesystem::path& file) {
+  std::error_code ignored;  // Saving says what is wrong.
+  std::filesystem::create_directories(file.parent_path(), ignored);
   const SurfaceHandle surface = surfaceOver(bitmap);
   if (surface && IMG_SavePNG(surface.get(), file.string().c_str()) == 0) return true;
   logError("Cannot write {}: {}", file.string(), IMG_GetError());

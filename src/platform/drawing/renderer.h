@@ -46,4 +46,7 @@ private:
   std::unique_ptr<GpuPainter> gpu_;
 };
 
+/// Saves an opaque picture, making its folder if need be. Logs an error and returns false if it cannot.
+bool savePng(Bitmap bitmap, const std::filesystem::path& file);
+
 }  // namespace kordo

@@ -1,0 +1,45 @@
+# Shared by ./play and ./check, which source it from the top of the repository.
+
+needed_packages() {
+  sed -e 's/#.*//' -e '/^[[:space:]]*$/d' packaging/debian-packages.txt
+}
+
+missing_packages() {
+  local package
+  for package in $(needed_packages); do
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || echo "$package"
+  done
+}
+
+install_packages() {
+  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    if [[ ! -x build/release/kordo ]]; then
+      echo "This is not a Debian system. Kordo needs your system's equivalents of these packages:"
+      needed_packages | xargs | fold --spaces --width=100
+    fi
+    return
+  fi
+
+  local missing as_root=()
+  mapfile -t missing < <(missing_packages)
+  ((${#missing[@]})) || return 0
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Some packages are missing. As root, run: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+
+  echo "Installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq || echo "Could not refresh the package lists; trying with the ones at hand."
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# A compiler can take most of a gigabyte, so a small machine runs fewer of them than it has cores.
+build_jobs() {
+  local cores gigabytes
+  cores=$(nproc)
+  gigabytes=$(awk '/^MemTotal/ { print int($2 / 1000000) }' /proc/meminfo)
+  echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
+}

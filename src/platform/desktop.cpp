@@ -1,0 +1,85 @@
+#include "platform/desktop.h"
+
+#include <SDL.h>
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace kordo {
+namespace {
+
+constexpr long kRequestTimeoutSeconds = 5;
+
+std::size_t appendTo(char* bytes, std::size_t size, std::size_t count, void* text) {
+  static_cast<std::string*>(text)->append(bytes, size * count);
+  return size * count;
+}
+
+std::filesystem::path folderFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && value[0] == '/' ? value : "";
+}
+
+}  // namespace
+
+void DesktopInternet::openInBrowser(const std::string& url) {
+  std::string program = "xdg-open";
+  std::string address = url;
+  const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+    posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (error != 0) return logWarning("Could not open {} with {}: {}", url, program, std::strerror(error));
+
+  // The opener may stay for as long as the browser does.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+std::optional<std::string> DesktopInternet::fetch(const std::string& url) {
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), &curl_easy_cleanup);
+  if (!request) return std::nullopt;
+
+  std::string page;
+  curl_easy_setopt(request.get(), CURLOPT_URL, url.c_str());
+  curl_easy_setopt(request.get(), CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(request.get(), CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(request.get(), CURLOPT_TIMEOUT, kRequestTimeoutSeconds);
+  curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, &appendTo);
+  curl_easy_setopt(request.get(), CURLOPT_WRITEDATA, &page);
+  const CURLcode result = curl_easy_perform(request.get());
+  if (result == CURLE_OK) return page;
+
+  logWarning("Could not fetch {}: {}", url, curl_easy_strerror(result));
+  return std::nullopt;
+}
+
+std::string desktopLanguage() {
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+  return locales && locales->language ? locales->language : "en";
+}
+
+std::filesystem::path programFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
+std::filesystem::path defaultPlayerFolder() {
+  if (const auto data = folderFromEnvironment("XDG_DATA_HOME"); !data.empty()) return data / "kordo";
+  return folderFromEnvironment("HOME") / ".local/share/kordo";
+}
+
+}  // namespace kordo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/host/host.h"
+
+namespace kordo {
+
+/// The user's own browser, and the web through libcurl.
+class DesktopInternet : public Internet {
+public:
+  void openInBrowser(const std::string& url) override;
+  std::optional<std::string> fetch(const std::string& url) override;
+};
+
+/// The language of the user's locale, in two letters.
+std::string desktopLanguage();
+
+/// The folder of the running program, which has data/ and assets/ beside it.
+std::filesystem::path programFolder();
+
+/// Where the player's progress and the log are kept.
+std::filesystem::path defaultPlayerFolder();
+
+}  // namespace kordo
