@@ -16,7 +16,7 @@ Vec2 rightOf(Vec2 direction) { return {direction.y, -direction.x}; }
 std::vector<Vec2> withoutRepeats(std::span<const Vec2> points, bool closed) {
   const auto same = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < kSamePointDistance; };
   std::vector<Vec2> result;
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     if (result.empty() || !same(point, result.back())) result.push_back(point);
   }
   if (closed && result.size() > 1 && same(result.front(), result.back())) result.pop_back();

@@ -113,7 +113,7 @@ void GpuPainter::use(SDL_Texture* texture) {
 
 void GpuPainter::addQuad(const Rect& area, const Affine& toTarget, const Rect& uv, Pixel color) {
   const auto channel = [color](int shift) { return static_cast<Uint8>(color >> shift); };
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 point = toTarget.point(glm::mix(area.min, area.max, corner));
     const Vec2 texel = glm::clamp(glm::mix(uv.min, uv.max, corner), 0.0f, 1.0f);
     vertices_.push_back({{point.x, point.y}, {channel(16), channel(8), channel(0), channel(24)}, {texel.x, texel.y}});
