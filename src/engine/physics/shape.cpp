@@ -83,6 +83,13 @@ std::optional<Penetration> piecePenetration(const b2Shape& own, const b2Shape& o
   return found;
 }
 
+bool piecesOverlap(const b2Shape& own, const b2Shape& other, glm::vec2 offset) {
+  // The routines for circles are several times quicker than the general test.
+  if (other.m_type == b2Shape::e_circle) return manifold(own, at({}), other, at(offset))->pointCount > 0;
+  if (own.m_type == b2Shape::e_circle) return piecesOverlap(other, own, -offset);
+  return b2TestOverlap(&own, 0, &other, 0, at({}), at(offset));
+}
+
 }  // namespace
 
 Shape::Shape(Figure figure, const glm::mat2& basis) : figure_(std::move(figure)) {
@@ -175,9 +182,7 @@ bool Shape::anyNearPieces(const Shape& other, glm::vec2 offset, Visit visit) con
 
 bool Shape::overlaps(const Shape& other, glm::vec2 offset) const {
   if (empty() || other.empty() || !b2TestOverlap(bounds_, shifted(other.bounds_, offset))) return false;
-  const auto overlap = [&](const b2Shape& a, const b2Shape& b) {
-    return b2TestOverlap(&a, 0, &b, 0, at({}), at(offset));
-  };
+  const auto overlap = [&](const b2Shape& a, const b2Shape& b) { return piecesOverlap(a, b, offset); };
   return anyNearPieces(other, offset, overlap) || encloses(other.figure_.points.front() + offset) ||
          other.encloses(figure_.points.front() - offset);
 }

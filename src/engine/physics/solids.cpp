@@ -18,6 +18,11 @@ constexpr int kMostPushes = 8;
 
 bool isDynamic(const Body* body) { return body != nullptr && body->component->isDynamic(); }
 
+b2AABB swept(const Proxy& proxy, Vec2 from, Vec2 to, Vec2 margin) {
+  const b2AABB box = proxy.worldBounds();
+  return {box.lowerBound + toBox2d(glm::min(from, to) - margin), box.upperBound + toBox2d(glm::max(from, to) + margin)};
+}
+
 /// In a corner the way out of the second wall runs along the first. Pushing straight out of each in turn would
 /// overshoot, and the body would rock between them.
 Vec2 wayOut(Vec2 normal, float depth, Vec2 lastNormal) {
@@ -37,8 +42,8 @@ public:
 
   /// Where a move from one place to another ends.
   Vec2 run(Vec2 from, Vec2 to) {
+    if (std::ranges::all_of(body_.proxies, [&](const Proxy* own) { return isClear(*own, from, to); })) return to;
     gather(from, to);
-    if (encounters_.empty()) return to;
     const int subSteps = static_cast<int>(std::ceil(glm::distance(from, to) / longestSubStep_));
     Vec2 place = escape(from);
     for (int i = 0; i < subSteps; ++i) {
@@ -66,14 +71,23 @@ private:
     }
   };
 
+  /// Most moves are in the open, which the pairs can tell without a search.
+  bool isClear(const Proxy& own, Vec2 from, Vec2 to) const {
+    if (!own.solid) return true;
+    const b2AABB path = swept(own, from, to, {0, 0});
+    if (own.newNeighbours || !space_.reach(own).Contains(path)) return false;
+    return std::ranges::none_of(own.pairs, [&](const Pair* pair) {
+      const Proxy& other = pair->otherThan(own);
+      return other.solid && b2TestOverlap(path, other.worldBounds());
+    });
+  }
+
   void gather(Vec2 from, Vec2 to) {
     for (const Proxy* own : body_.proxies) {
       if (!own->solid) continue;
       // A push can carry the body beyond its path, by about its own size.
-      const Vec2 margin = fromBox2d(own->bounds.GetExtents()) + kLongestStride;
-      const b2AABB area{own->worldBounds().lowerBound + toBox2d(glm::min(from, to) - margin),
-                        own->worldBounds().upperBound + toBox2d(glm::max(from, to) + margin)};
-      space_.query(area, [&](const Proxy& other) {
+      const Vec2 margin = fromBox2d(own->bounds.GetExtents()) + distance(from, to);
+      space_.query(swept(*own, from, to, margin), [&](const Proxy& other) {
         const bool passes = other.body == &body_ || (pusher_ != nullptr && other.body == pusher_);
         if (other.solid && !passes && layers_.meets(own->layer).has(other.layer)) addEncounters(*own, other);
       });
@@ -93,7 +107,12 @@ private:
 
   /// Leaves what has appeared on top of the body. With no room to be pushed to, it may walk out instead.
   Vec2 escape(Vec2 place) {
-    const auto free = pushOut(place);
+    auto free = pushOut(place);
+    if (free && distance(place, *free) > longestSubStep_) {  // So far away, other solids may be in the way.
+      encounters_.clear();
+      gather(place, *free);
+      free = pushOut(place);
+    }
     if (free && !crossesSolid(place, *free)) return *free;
     for (Encounter& encounter : encounters_) encounter.ignored = encounter.penetration(place).has_value();
     return place;

@@ -1,0 +1,105 @@
+// Times the simulation of a frame in a level far busier than any of the game's.
+
+#include <ctime>
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+
+namespace kordo {
+namespace {
+
+constexpr int kResting = 2800;
+constexpr int kWalkers = 100;
+constexpr int kShots = 100;
+constexpr int kColumns = 14;
+constexpr float kSpacing = 0.7f;  // Units between resting objects.
+constexpr float kRowsPerField = kResting / kColumns;
+const Rect kField{{0, 0}, Vec2{kColumns, kRowsPerField} * kSpacing};
+
+constexpr int kWarmUpFrames = 120;
+constexpr int kTimedFrames = 3000;
+
+int contactCalls = 0;
+
+/// Listens as a hit receiver or a zone does.
+class BenchmarkListener : public Component {
+  void onTriggerEnter(Collider&) override { ++contactCalls; }
+  void onTriggerStay(Collider&) override { ++contactCalls; }
+  void onTriggerExit(Collider&) override { ++contactCalls; }
+};
+KORDO_COMPONENT(BenchmarkListener);
+
+/// Crosses the field from one random point to the next.
+class BenchmarkMover : public Component {
+public:
+  static void describe(Type<BenchmarkMover>& type) { type.field("speed", &BenchmarkMover::speed); }
+
+private:
+  void onCreate() override {
+    object().setPosition(anywhere());
+    callRepeating(0s, Seconds(randomFloat(1, 2)), [this] {
+      heading = unit(kField.clamp(position() + directionAt(randomFloat(0, 360)) * 10.f) - position());
+    });
+  }
+  void onFrame() override { object().move(heading * speed * frameSeconds()); }
+  static Vec2 anywhere() { return {randomFloat(0, kField.max.x), randomFloat(0, kField.max.y)}; }
+
+  float speed = 1;
+  Vec2 heading{0, 0};
+};
+KORDO_COMPONENT(BenchmarkMover);
+
+/// Rows of rocks, zones and concave walls, then the walkers (solid bodies) and the shots (triggers) among them.
+std::string level(int resting) {
+  constexpr auto kObjects = R"(
+    - name: Row
+      row: {{count: {rows}, step: [0, {spacing}]}}
+      vary: {{jitter: 0.3}}
+      children:
+        - {{name: Rock, row: {{count: 6, step: [{spacing}, 0]}}, layer: Obstaculo, CircleCollider: 0.12, {look}, {ear}}}
+        - {{name: Zone, at: [4.2, 0], row: {{count: 4, step: [{spacing}, 0]}}, layer: Zone,
+           BoxCollider: {{size: [1, 1], trigger: true}}, {ear}}}
+        - {{name: Wall, at: [7, 0], row: {{count: 4, step: [{spacing}, 0]}}, layer: Obstaculo, {look}, {ear},
+           PolygonCollider: [[0, 0], [0.3, 0], [0.3, 0.1], [0.1, 0.1], [0.1, 0.3], [0, 0.3]]}}
+    - {{name: Walker, row: {{count: {walkers}, step: [0, 0]}}, layer: Enemy, RigidBody: {{}}, CircleCollider: 0.1,
+       BoxCollider: {{size: [0.3, 0.6], offset: [0, 0.3], trigger: true}}, BenchmarkMover: {{speed: 1.1}},
+       {look}, {animation}, {ear}}}
+    - {{name: Shot, row: {{count: {shots}, step: [0, 0]}}, layer: Bullet, CircleCollider: {{radius: 0.07, trigger: true}},
+       BenchmarkMover: {{speed: 7}}, {look}, {animation}, {ear}}}
+  )";
+  return fmt::format(kObjects, fmt::arg("rows", resting / kColumns), fmt::arg("spacing", kSpacing),
+                     fmt::arg("walkers", kWalkers), fmt::arg("shots", kShots),
+                     fmt::arg("look", "SpriteRenderer: {sprite: effects/explosions/dust_0}"),
+                     fmt::arg("animation", R"(Animator: {play: {loop: "effects/explosions/dust_{0..7}"}})"),
+                     fmt::arg("ear", "BenchmarkListener: {}"));
+}
+
+/// Milliseconds of processor time a frame, which other programs on the machine disturb less than the wall clock.
+double measure(int resting) {
+  const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+  World world({folder / "data", folder / "assets"});
+  world.openEmptyScene("Benchmark");
+  world.addObjects(Data::parse(level(resting), "benchmark"));
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) world.step();
+
+  contactCalls = 0;
+  const std::clock_t start = std::clock();
+  for (int frame = 0; frame < kTimedFrames; ++frame) world.step();
+  const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kTimedFrames;
+  fmt::print("{:6} resting, {} moving: {:.3f} ms a frame, {} contact calls a frame\n", resting, kWalkers + kShots,
+             milliseconds, contactCalls / kTimedFrames);
+  return milliseconds;
+}
+
+}  // namespace
+}  // namespace kordo
+
+int main() {
+  using namespace kordo;
+  logToStandardError(LogLevel::Error);
+  const double plain = measure(kResting);
+  const double tenfold = measure(10 * kResting);
+  fmt::print("Ten times the resting objects, in a level ten times as long: {:+.0f} %\n", 100 * (tenfold / plain - 1));
+  return loggedErrors() == 0 ? 0 : 1;
+}
