@@ -43,8 +43,9 @@ public:
   /// Where a move from one place to another ends.
   Vec2 run(Vec2 from, Vec2 to) {
     if (std::ranges::all_of(body_.proxies, [&](const Proxy* own) { return isClear(*own, from, to); })) return to;
+    stride_ = distance(from, to);
     gather(from, to);
-    const int subSteps = static_cast<int>(std::ceil(glm::distance(from, to) / longestSubStep_));
+    const int subSteps = static_cast<int>(std::ceil(stride_ / longestSubStep_));
     Vec2 place = escape(from);
     for (int i = 0; i < subSteps; ++i) {
       const auto next = pushOut(place + (to - from) / static_cast<float>(subSteps));
@@ -83,10 +84,11 @@ private:
   }
 
   void gather(Vec2 from, Vec2 to) {
+    encounters_.clear();
     for (const Proxy* own : body_.proxies) {
       if (!own->solid) continue;
       // A push can carry the body beyond its path, by about its own size.
-      const Vec2 margin = fromBox2d(own->bounds.GetExtents()) + distance(from, to);
+      const Vec2 margin = fromBox2d(own->bounds.GetExtents()) + stride_;
       space_.query(swept(*own, from, to, margin), [&](const Proxy& other) {
         const bool passes = other.body == &body_ || (pusher_ != nullptr && other.body == pusher_);
         if (other.solid && !passes && layers_.meets(own->layer).has(other.layer)) addEncounters(*own, other);
@@ -109,9 +111,8 @@ private:
   Vec2 escape(Vec2 place) {
     auto free = pushOut(place);
     if (free && distance(place, *free) > longestSubStep_) {  // So far away, other solids may be in the way.
-      encounters_.clear();
       gather(place, *free);
-      free = pushOut(place);
+      free = pushOut(*free);
     }
     if (free && !crossesSolid(place, *free)) return *free;
     for (Encounter& encounter : encounters_) encounter.ignored = encounter.penetration(place).has_value();
@@ -171,6 +172,7 @@ private:
   Body& body_;
   const Body* pusher_;
   std::vector<Encounter> encounters_;
+  float stride_ = 0;
   float longestSubStep_ = kLongestStride;
 };
 

@@ -1,4 +1,7 @@
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/line_cast.h"
+#include "engine/physics/rigid_body.h"
 #include "support/game_test.h"
 
 namespace kordo {
@@ -14,14 +17,19 @@ class ContactWitness : public Component {
 public:
   std::function<void(Collider&)> onEnter = [](Collider&) {};
   int stays = 0;
+  int open = 0;
 
 private:
   void onTriggerEnter(Collider& other) override {
     note("enter", other);
+    ++open;
     onEnter(other);
   }
   void onTriggerStay(Collider&) override { ++stays; }
-  void onTriggerExit(Collider& other) override { note("exit", other); }
+  void onTriggerExit(Collider& other) override {
+    note("exit", other);
+    --open;
+  }
   void onCollisionEnter(Collider& other) override { note("bump", other); }
   void onCollisionExit(Collider& other) override { note("part", other); }
   void note(std::string_view what, const Collider& other) {
@@ -116,6 +124,38 @@ TEST_F(ContactsTest, AHandlerMayChangeCollidersAndTheRestOfTheStepRespectsIt) {
   };
   EXPECT_THAT(nextStep(), ElementsAre("A enter Z1", "A exit Z1"));
   EXPECT_THAT(nextStep(), IsEmpty());
+}
+
+TEST_F(ContactsTest, AfterAnyChangesTheOpenContactsAreExactlyTheOverlaps) {
+  const auto anywhere = [] { return Vec2{randomFloat(0, 5), randomFloat(0, 5)}; };
+  const auto create = [&] { return witness("W", randomInt(0, 3) == 0 ? "RigidBody: {}" : ""); };
+  std::vector<ObjectRef> crowd(30);
+  const auto anyone = [&] { return crowd[static_cast<std::size_t>(randomInt(0, 30))]; };
+  const std::function<void(ObjectRef)> changes[] = {
+      [&](ObjectRef one) { one.setPosition(anywhere()); },
+      [&](ObjectRef one) { one.move(anywhere() / 50.f); },
+      [&](ObjectRef one) { one.setActive(randomInt(0, 4) != 0); },
+      [&](ObjectRef one) { one.get<Collider>().setEnabled(randomInt(0, 4) != 0); },
+      [&](ObjectRef one) { one.setLayer(randomInt(0, 4) == 0 ? 5 : 0); },
+      [&](ObjectRef one) { one.childCount() == 0 ? one.setParent(one == crowd[0] ? ObjectRef() : crowd[0]) : void(); },
+      [&](ObjectRef one) { one.destroy(); },
+      [&](ObjectRef one) { lineCast(one.position(), anywhere()); },
+  };
+  const auto touch = [](const Collider& a, const Collider& b) {
+    return a.isRunning() && b.isRunning() && a.layer() == b.layer() && a.bodyObject() != b.bodyObject() &&
+           distance(a.position(), b.position()) <= 1;
+  };
+  for (int round = 0; round < 300; ++round) {
+    for (ObjectRef& one : crowd) one = one ? one : create();
+    for (int i = 0; i < 8; ++i) changes[randomInt(0, std::size(changes))](anyone());
+    step();
+    for (const ObjectRef& one : crowd) {
+      if (!one) continue;
+      const auto overlaps = std::ranges::count_if(
+          crowd, [&](const ObjectRef& other) { return other && touch(one.get<Collider>(), other.get<Collider>()); });
+      ASSERT_EQ(one.get<ContactWitness>().open, overlaps) << round;
+    }
+  }
 }
 
 TEST_F(ContactsTest, AnObjectWithSeveralCollidersIsOneContact) {
