@@ -19,6 +19,7 @@ struct HeroState {
   static inline int& corazonRoto = shared(6);              ///< Hearts left, on easy.
   static inline bool& balasInvulnerable = shared(false);   ///< The grace after a hit.
   static inline bool& water = shared(false);
+  static inline bool& showingCinematic = shared(false);  ///< The game cannot be paused. Cleared when he is created.
 };
 
 /// The same of the co-op hero: the base of `Player2PCManager`.
