@@ -12,7 +12,7 @@ namespace {
 
 /// On the main camera: shows and hides the aim pointers, and plays the score's click.
 class MetodosGlobales : public Component {
- public:
+public:
   static void describe(Type<MetodosGlobales>& type) {
     type.field("puntero", &MetodosGlobales::puntero, optional);
     type.field("puntero2", &MetodosGlobales::puntero2, optional);
@@ -36,7 +36,7 @@ class MetodosGlobales : public Component {
     if (coliderAlturaCamara.empty()) logInfo("Añade ColiderAlturaCamara de KOrdo al MetodosGlobales en la Camara");
   }
 
- private:
+private:
   void OcultarPuntero() {
     if (JoystickState::mandoDetectado) {
       show(puntero, false);

@@ -5,7 +5,7 @@ namespace {
 
 /// The red that flashes over the screen when a hero is hit: a border that eases away, or a quick wash.
 class ImagenDaño : public Component {
- public:
+public:
   static void describe(Type<ImagenDaño>& type) {
     type.field("imagen", &ImagenDaño::imagen);
     type.field("spriteImagen", &ImagenDaño::spriteImagen);
@@ -31,7 +31,7 @@ class ImagenDaño : public Component {
 
   void onDeactivate() override { CancelarIntermitente(); }
 
- private:
+private:
   static constexpr Seconds kBorderTime = 0.5s;
   static constexpr Seconds kShowTime = 1s;
   static constexpr float kWashAlpha = 0.4f;

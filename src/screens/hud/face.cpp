@@ -8,7 +8,7 @@ namespace {
 
 /// A hero's portrait on the HUD: it pulls faces, and looks the worse for wear as the lives run out.
 class GestorGestosCaraKordo : public Component, public FaceState {
- public:
+public:
   static void describe(Type<GestorGestosCaraKordo>& type) {
     type.field("animClip1", &GestorGestosCaraKordo::animClip1);
     type.field("animClip2", &GestorGestosCaraKordo::animClip2);
@@ -30,7 +30,7 @@ class GestorGestosCaraKordo : public Component, public FaceState {
     hecho = true;
   }
 
- private:
+private:
   static constexpr Name kExpressions[] = {"normal", "agresiva", "alegre", "dormir", "leer", "panico", "amor", "muerte"};
 
   void ManagerCara(Name expression) {

@@ -15,7 +15,7 @@ namespace {
 
 /// A hero's row of hearts and his lives digit.
 class LivesPanel {
- public:
+public:
   /// `heartEntries` says which of the pictures are hearts, from the last to be lost to the first.
   LivesPanel(const List<Ref<Image>>& pictures, std::span<const int> heartEntries)
       : pictures_(pictures), heartEntries_(heartEntries), whole_(capacity()) {}
@@ -51,7 +51,7 @@ class LivesPanel {
     for (const Ref<Image>& picture : pictures_) picture->fadeTo(kDimOpacity, kDimTime, Timing::Real);
   }
 
- private:
+private:
   static constexpr int kDigitEntry = 4;
   static constexpr int kLowHearts = 2;
   static constexpr float kDimOpacity = 0.2f;
@@ -71,7 +71,7 @@ class LivesPanel {
 
 /// The HUD of a level: hearts, lives and the red warning. It also eases the master volume toward the sound switch.
 class GUICamera : public Component {
- public:
+public:
   static void describe(Type<GUICamera>& type) {
     type.field("canvasVidas", &GUICamera::canvasVidas);
     type.field("canvasVidas2", &GUICamera::canvasVidas2);
@@ -131,7 +131,7 @@ class GUICamera : public Component {
   /// A switch-off cancels the call that would have ended the blink.
   void onDeactivate() override { danoRojo.setActive(false); }
 
- private:
+private:
   enum FadeTarget { kFirstHero = 1, kSecondHero, kWholeHud };
 
   static constexpr std::array kFirstHearts{1, 2, 3, 6, 7, 8};
@@ -151,7 +151,7 @@ class GUICamera : public Component {
   }
 
   static Routine switchSound(bool on) {
-    co_await physicsStep();
+    co_await nextPhysicsStep();
     RunState::audioIn = on;
   }
 

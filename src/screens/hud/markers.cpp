@@ -6,11 +6,11 @@ namespace {
 
 /// A zone, under a roof or a canopy, in which the hero's position indicator shows where he is.
 class IndicadorPlayer : public Component {
- public:
+public:
   void onTriggerEnter(Collider& other) override { tell(other.object(), "ActivarIndicadorPlayer"); }
   void onTriggerExit(Collider& other) override { tell(other.object(), "DesActivarIndicadorPlayer"); }
 
- private:
+private:
   static void tell(ObjectRef feet, Name message) {
     if (feet.hasTag(tag::Caida)) feet.parent().send(message);
   }
@@ -18,7 +18,7 @@ class IndicadorPlayer : public Component {
 
 /// A cross that waits at an arrow, and runs off to its goal when the hero comes near.
 class Cruz : public Component {
- public:
+public:
   static void describe(Type<Cruz>& type) {
     type.field("player", &Cruz::player, optional);
     type.field("target", &Cruz::target, optional);
@@ -38,7 +38,7 @@ class Cruz : public Component {
     object().setPosition(heroIsNear ? moveTowards(position(), target.position(), velocidad) : flecha.position());
   }
 
- private:
+private:
   ObjectRef player;
   ObjectRef target;
   ObjectRef flecha;

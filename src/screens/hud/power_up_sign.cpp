@@ -5,7 +5,7 @@ namespace {
 
 /// Names the power-up just picked up, then takes its sign away.
 class CartelPowerUp : public Component {
- public:
+public:
   static void describe(Type<CartelPowerUp>& type) {
     type.field("smooth", &CartelPowerUp::smooth);
     type.field("colorInicio", &CartelPowerUp::colorInicio);
@@ -21,7 +21,7 @@ class CartelPowerUp : public Component {
     get<Text>().setColor(colorInicio);
   }
 
- private:
+private:
   static constexpr Seconds kShowTime = 5s;
 
   void NombrePowerUp(Name kind) {

@@ -7,7 +7,7 @@ namespace {
 
 /// The score on the HUD. A burst of points makes it click once and pulse until the burst is over.
 class GuiScore : public Component {
- public:
+public:
   static void describe(Type<GuiScore>& type) {
     type.field("textoScore", &GuiScore::textoScore);
     type.field("colorLerp", &GuiScore::colorLerp);
@@ -25,7 +25,7 @@ class GuiScore : public Component {
 
   void onDeactivate() override { ColorLerpFalse(); }
 
- private:
+private:
   static constexpr Seconds kPulseTime = 0.6s;
   static constexpr Color kRed{1, 0, 0, 1};
 

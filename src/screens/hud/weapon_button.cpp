@@ -6,7 +6,7 @@ namespace {
 
 /// Dresses the touch screen's weapon button.
 class BotonMoviles : public Component {
- public:
+public:
   static void describe(Type<BotonMoviles>& type) {
     type.field("imagenArma", &BotonMoviles::imagenArma);
     type.field("botonArma", &BotonMoviles::botonArma);
@@ -18,7 +18,7 @@ class BotonMoviles : public Component {
     botonArma->setSprites({.pressed = ak47[1]});
   }
 
- private:
+private:
   Ref<Image> imagenArma;
   Ref<Button> botonArma;
   List<Sprite> ak47;

@@ -7,7 +7,7 @@ namespace {
 
 /// On the menu's camera: sets that scene's sounds to the stored volumes, which start at full on the first run.
 class AudioMenu : public Component {
- public:
+public:
   static void describe(Type<AudioMenu>& type) {
     type.field("menuAudio", &AudioMenu::menuAudio);
     type.field("fxAudio", &AudioMenu::fxAudio);
@@ -29,7 +29,7 @@ class AudioMenu : public Component {
     canvasMenu.send("AudioGlobal");
   }
 
- private:
+private:
   void RefrescarMusic() {
     RunState::__music = store().getFloat("music");
     menuAudio->setVolume(volumen * RunState::__music);

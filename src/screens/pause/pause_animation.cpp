@@ -5,7 +5,7 @@ namespace {
 
 /// A flip-book that keeps turning while the game is paused.
 class AnimacionPausa : public Component {
- public:
+public:
   static void describe(Type<AnimacionPausa>& type) {
     type.field("spriteImagen", &AnimacionPausa::spriteImagen);
     type.field("secuenciaTime", &AnimacionPausa::secuenciaTime);
@@ -20,7 +20,7 @@ class AnimacionPausa : public Component {
     n = (n + 1) % spriteImagen.count();
   }
 
- private:
+private:
   List<Sprite> spriteImagen;
   Seconds secuenciaTime = 0.3s;
   bool worksInNormalTimeScale = false;

@@ -7,7 +7,7 @@ namespace kordo {
 
 /// The music and effects volumes, from 0 to 10, in the pause menu and in the main menu.
 class CanvasAudio : public Component {
- public:
+public:
   static void describe(Type<CanvasAudio>& type);
 
   void MusicPlus() { setMusic(raised(volumenMusic)); }
@@ -17,7 +17,7 @@ class CanvasAudio : public Component {
 
   void onFirstFrame() override;
 
- private:
+private:
   static float raised(float factor);
   static float lowered(float factor);
 

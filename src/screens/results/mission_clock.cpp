@@ -7,7 +7,7 @@ namespace {
 
 /// Times a mission through deaths and reloads, and says which medal it is still worth.
 class CounterTime : public Component, public MedalState {
- public:
+public:
   static inline float& secondsCount = shared(0.f);  ///< Within the current minute.
 
   static void describe(Type<CounterTime>& type) {
@@ -38,7 +38,7 @@ class CounterTime : public Component, public MedalState {
     broncePoints = minuteCount > kSilverMinute;
   }
 
- private:
+private:
   static constexpr float kSecondsPerMinute = 60;
   static constexpr int kSilverMinute = 3;
   static constexpr Seconds kHandOverDelay = 0.2s;

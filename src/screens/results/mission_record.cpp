@@ -31,7 +31,9 @@ bool MissionRecord::wasEverCompleted() const { return !store().getString(complet
 
 void MissionRecord::markCompleted() const { store().setString(completionKey(), "true"); }
 
-MissionTime MissionRecord::bestTime() const { return {store().getInt(key("minutos")), store().getInt(key("segundos"))}; }
+MissionTime MissionRecord::bestTime() const {
+  return {store().getInt(key("minutos")), store().getInt(key("segundos"))};
+}
 
 int MissionRecord::stars() const { return std::clamp(store().getInt(key("estrellas")), 0, kMostStars); }
 

@@ -22,7 +22,7 @@ struct MissionTime {
 
 /// What the store holds of one mission, on the difficulty being played.
 class MissionRecord {
- public:
+public:
   /// Later missions keep no best time and no stars.
   static constexpr int kLastRated = 4;
 
@@ -41,7 +41,7 @@ class MissionRecord {
   /// Stores the time and the stars that it earns.
   void setBestTime(MissionTime time) const;
 
- private:
+private:
   std::string completionKey() const;
   std::string key(std::string_view figure) const;
 

@@ -9,7 +9,7 @@ namespace {
 
 /// On the mission select: the best time and the stars of each completed mission.
 class RecordTimeManager : public Component {
- public:
+public:
   static void describe(Type<RecordTimeManager>& type) {
     type.field("record", &RecordTimeManager::record);
     type.field("imagenEstrella", &RecordTimeManager::imagenEstrella);
@@ -17,7 +17,7 @@ class RecordTimeManager : public Component {
     type.message("ComprobarPuntuacion", &RecordTimeManager::ComprobarPuntuacion);
   }
 
- private:
+private:
   void ComprobarPuntuacion() {
     logInfo("Comprobamos Niveles que están realizados para imprimir su record");
     for (int mission = 1; mission <= MissionRecord::kLastRated; ++mission) {
@@ -38,15 +38,16 @@ class RecordTimeManager : public Component {
 
 /// On the mission select: the stamp that says the chosen mission is completed.
 class CompletadoImage : public Component {
- public:
+public:
   static void describe(Type<CompletadoImage>& type) {
     type.message("ComprobarSiCompletado", &CompletadoImage::ComprobarSiCompletado);
   }
 
   void onCreate() override { get<Image>().setEnabled(false); }
 
- private:
-  static constexpr Name kEntryScenes[] = {scene::Nivel1Intro2, scene::Nivel2Intro, scene::Nivel3Intro, scene::Nivel4Intro};
+private:
+  static constexpr Name kEntryScenes[] = {scene::Nivel1Intro2, scene::Nivel2Intro, scene::Nivel3Intro,
+                                          scene::Nivel4Intro};
   static constexpr int kLastLogged = 2;
 
   void ComprobarSiCompletado() {
@@ -55,7 +56,8 @@ class CompletadoImage : public Component {
     const int mission = static_cast<int>(entry - kEntryScenes) + 1;
     const bool completed = MissionRecord(mission).isCompleted();
     get<Image>().setEnabled(completed);
-    if (mission <= kLastLogged) logInfo("{} {} imagen", RunState::easy ? "Facil" : "Hard", completed ? "enable" : "disable");
+    if (mission <= kLastLogged)
+      logInfo("{} {} imagen", RunState::easy ? "Facil" : "Hard", completed ? "enable" : "disable");
   }
 };
 

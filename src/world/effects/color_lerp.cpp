@@ -6,7 +6,7 @@ namespace {
 
 /// Swings an image or a text between two colours.
 class ColorLerp : public Component {
- public:
+public:
   static void describe(Type<ColorLerp>& type) {
     type.field("A", &ColorLerp::A);
     type.field("B", &ColorLerp::B);
@@ -28,7 +28,7 @@ class ColorLerp : public Component {
     if (_texto) texto->setColor(color);
   }
 
- private:
+private:
   Color A{1, 0, 1, 1};
   Color B{0, 0, 1, 1};
   float speed = 1;
