@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kordo {
+
+/// Moves the main camera after the hero, or after the point between both heroes, a little ahead of him.
+class CameraFollowAction : public Component {
+ public:
+  /// The camera follows sideways too.
+  static inline bool& followTotal = shared(false);
+  /// A zone holds the look-ahead where it is.
+  static inline bool& _zoom = shared(false);
+
+  static void describe(Type<CameraFollowAction>& type);
+
+ private:
+  static constexpr float kLookAhead = -1.2f;
+
+  /// The limit marker last touched on one side, and whether the camera is clear of it.
+  struct Limit {
+    ObjectRef marker;
+    bool free = true;
+  };
+
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onTriggerEnter(Collider& other) override;
+  void onTriggerStay(Collider& other) override;
+  void onTriggerExit(Collider& other) override;
+
+  void followAlone();
+  void followBoth();
+  void look();
+  void stepSideways(float gap);
+  void stepVertically(float gap);
+  Vec2 gapToTarget() const;
+  void setFreeCamera(bool free);
+  void followSurvivor(ObjectRef hero);
+
+  ObjectRef target;
+  bool oneDirectionOnly = false;
+  float altura = kLookAhead;  // The target's height on the screen, from its middle.
+  float speed = 1.5f;         // Units a second at which the player shifts that.
+  bool _followTotal = false;
+  float gapPlayersX = 8;      // Heroes further apart than this hold the camera still.
+  float gapPlayersY = 3.75f;
+  ObjectRef targetRobotNivel;
+  ObjectRef collidersCameraCoop;
+
+  Limit _topeLeft, _topeRight, _topeDown;
+  ObjectRef player1, player2;
+  bool muerteKordo = false;
+};
+
+}  // namespace kordo
