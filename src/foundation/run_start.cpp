@@ -2,6 +2,8 @@
 
 #include "engine/host/host.h"
 #include "engine/storage/storage.h"
+#include "foundation/checkpoints/checkpoints.h"
+#include "foundation/flow/level_loader.h"
 #include "foundation/scene_names.h"
 #include "foundation/state/run_state.h"
 
@@ -11,13 +13,7 @@ namespace {
 /// The loader that leads into a level knows how many extra-life crates it has. Without one, this is room for any.
 constexpr int kMostLifeCrates = 16;
 
-void forgetLifeCrates(int count) {
-  RunState::cajonVidaCogidoNivel.clear();
-  for (int i = 0; i < count; ++i) RunState::cajonVidaCogidoNivel.push_back(false);
-}
-
 void storeFirstRunSettings() {
-  if (store().getString("mision").empty()) store().setString("mision", "nivel0");
   if (store().getString("_music") == "hechoMusic") return;
   store().setString("_music", "hechoMusic");
   store().setFloat("music", 1);
@@ -28,11 +24,9 @@ void storeFirstRunSettings() {
 
 void resetRun(int spareLives, bool arcadeAiming) {
   using Run = RunState;
-  Run::respawnNivel1 = Run::respawnNivel2 = Run::respawnNivel3 = false;
-  Run::respawnNivel4 = Run::respawnNivel5 = Run::respawnNivel6 = false;
-  Run::respawnFinal = Run::respawnFinal2 = Run::respawnFinal3 = false;
-  Run::respawnFinal4 = Run::respawnFinal5 = Run::respawnFinal6 = false;
-  forgetLifeCrates(1);
+  for (const CheckpointFlags& level : checkpointFlags()) level.mid = level.late = false;
+  if (store().getString("mision").empty()) store().setString("mision", "nivel0");
+  Run::cajonVidaCogidoNivel = {false};
   Run::vidas = Run::vidas2 = spareLives;
   Run::easy = Run::pisada = Run::sonidoDisparos = true;
   Run::bossNivel = Run::FinNivel = Run::cooperativo = false;
@@ -42,6 +36,7 @@ void resetRun(int spareLives, bool arcadeAiming) {
 }
 
 void chooseLanguage() {
+  if (RunState::forceEnglish) store().setInt("idioma", kEnglish);
   if (!store().has("idioma")) {
     const std::string& language = host().systemLanguage();
     store().setInt("idioma", language == "fr" ? kFrench : language == "es" ? kSpanish : kEnglish);
@@ -55,7 +50,7 @@ void skipToPlay(RunChoices choices) {
   storeFirstRunSettings();
   resetRun(kDefaultSpareLives, false);
   chooseLanguage();
-  forgetLifeCrates(kMostLifeCrates);
+  resetLevelProgress(kMostLifeCrates);
   RunState::__music = store().getFloat("music");
   RunState::__fx = store().getFloat("fx");
   RunState::mobile = host().platform() == Platform::Android;

@@ -14,6 +14,13 @@ constexpr Seconds kStickFireDelay = 0.04s;  // Lets the arm swing round before t
 constexpr Seconds kStruggleDelay = 0.2s;
 constexpr Seconds kTapBlockTime = 0.1s;
 
+bool isGamepadInUse() {
+  for (int button = 0; button < static_cast<int>(PadButton::Count); ++button) {
+    if (input().padButton(static_cast<PadButton>(button)).held) return true;
+  }
+  return length(input().stick(Stick::Left)) > 0 || length(input().stick(Stick::Right)) > 0;
+}
+
 }  // namespace
 
 void SistemaControlMovil::describe(Type<SistemaControlMovil>& type) {
@@ -138,8 +145,7 @@ void SistemaControlMovil::judgeGesture(Vec2 swipe) {
 void SistemaControlMovil::noticeDevice() {
   if (!input().touches().empty() || RunState::tipoEntrada.isOneOf(input_kind::Pc, input_kind::Gamepad)) return;
   if (std::ranges::none_of(kordoController, &Action::triggered)) return;
-  const bool onGamepad = RunState::cooperativo || input().gamepadInUse();
-  RunState::tipoEntrada = onGamepad ? input_kind::Gamepad : input_kind::Pc;
+  RunState::tipoEntrada = isGamepadInUse() ? input_kind::Gamepad : input_kind::Pc;
 }
 
 void SistemaControlMovil::readActions() {

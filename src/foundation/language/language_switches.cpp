@@ -2,17 +2,12 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/texts.h"
 #include "foundation/state/run_state.h"
 #include "foundation/switches.h"
 
 namespace kordo {
 namespace {
-
-/// A list that stops short of French gives its English entry.
-template <class T>
-const T& inOurLanguage(const List<T>& entries) {
-  return entries[entries.hasIndex(RunState::idioma) ? RunState::idioma : kEnglish];
-}
 
 /// Lays the English pieces over the Spanish signs.
 class IdiomaCarteles : public Component {
@@ -33,14 +28,14 @@ class IdiomaPack : public Component {
   static void describe(Type<IdiomaPack>& type) { type.field("cartel", &IdiomaPack::cartel); }
 
  private:
-  void onCreate() override { inOurLanguage(cartel).setActive(true); }
+  void onCreate() override { inCurrentLanguage(cartel).setActive(true); }
 
   List<ObjectRef> cartel;
 };
 
 /// The prompt of the traps that hold a hero.
 class IdiomaTexto : public Component {
-  void onCreate() override { get<Text>().setText(service<Texts>().get("prompts.escape")); }
+  void onCreate() override { get<Text>().setText(textOf("prompts.escape")); }
 };
 
 /// An image that takes its language's picture each time it is shown.
@@ -49,7 +44,7 @@ class ImagenIdioma : public Component {
   static void describe(Type<ImagenIdioma>& type) { type.field("spriteFondo", &ImagenIdioma::spriteFondo); }
 
  private:
-  void onEnable() override { get<Image>().setSprite(inOurLanguage(spriteFondo)); }
+  void onEnable() override { get<Image>().setSprite(inCurrentLanguage(spriteFondo)); }
 
   List<Sprite> spriteFondo;
 };

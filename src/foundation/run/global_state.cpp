@@ -2,9 +2,6 @@
 
 #include "engine/host/host.h"
 #include "engine/storage/storage.h"
-#include "foundation/checkpoints/checkpoints.h"
-#include "foundation/language/language.h"
-#include "foundation/scene_names.h"
 #include "foundation/state/hero_state.h"
 
 namespace kordo {
@@ -34,33 +31,6 @@ void VariablesGlobales::describe(Type<VariablesGlobales>& type) {
   type.message("AudioMenuExplosion", [](VariablesGlobales& self) { self.audioMenuExplosion->playUnlessPlaying(); });
 }
 
-void VariablesGlobales::resetRun(int spareLives) {
-  for (const CheckpointFlags& level : checkpointFlags()) level.mid = level.late = false;
-  if (store().getString("mision").empty()) store().setString("mision", "nivel0");
-  pisada = true;
-  cajonVidaCogidoNivel = {false};
-  vidas = vidas2 = spareLives;
-  easy = true;
-  bossNivel = FinNivel = false;
-  sonidoDisparos = true;
-  _golpeEspecial = invulnerable = ratio = speed = speed2 = false;
-  nombreNivel = scene::Nivel1Intro2;
-  cooperativo = false;
-}
-
-void VariablesGlobales::chooseLanguage() {
-  if (forceEnglish) {
-    setLanguage(kEnglish);
-  } else if (store().has("idioma")) {
-    setLanguage(store().getInt("idioma", kEnglish));
-  } else {
-    const std::string& system = host().systemLanguage();
-    setLanguage(system == "fr" ? kFrench : system == "es" ? kSpanish : kEnglish);
-    susurroOn = false;
-  }
-  store().setInt("idioma", idioma);
-}
-
 bool VariablesGlobales::conexionOn() {
   const Data& address = dataFile("settings.yaml")["connectivityProbe"];
   if (address.isNothing()) return false;
@@ -72,8 +42,7 @@ bool VariablesGlobales::conexionOn() {
 void VariablesGlobales::onCreate() {
   if (deleteAll) store().clear();
   debugVersion = _debugVersion;
-  recreativa = _recreativa;
-  resetRun(numeroVidas);
+  resetRun(numeroVidas, _recreativa);
   int mission = 0;
   for (const bool finished : {nivel1, nivel2, nivel3, nivel4, nivel5, nivel6}) {
     ++mission;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "foundation/run_start.h"
 #include "foundation/state/run_state.h"
 
 namespace kordo {
@@ -9,14 +10,8 @@ namespace kordo {
 /// Sits on the menu's camera: each time the menu loads, it starts a new run and applies the language.
 class VariablesGlobales : public Component, public RunState {
  public:
-  static constexpr int kSpareLives = 3;
-
   static void describe(Type<VariablesGlobales>& type);
 
-  /// Puts back everything that a new run must not inherit.
-  static void resetRun(int spareLives = kSpareLives);
-  /// Applies the stored language or, the first time, the system's.
-  static void chooseLanguage();
   /// Whether the probe address of data/settings.yaml answers.
   static bool conexionOn();
 
@@ -24,7 +19,7 @@ class VariablesGlobales : public Component, public RunState {
   void onCreate() override;
   void onFirstFrame() override;
 
-  int numeroVidas = kSpareLives;
+  int numeroVidas = kDefaultSpareLives;
   Ref<AudioSource> audioMenu;
   Ref<AudioSource> audioMenuExplosion;
   bool _forceEnglish = false;
