@@ -131,7 +131,8 @@ void CameraFollowAction::look() {
 
 void CameraFollowAction::stepSideways(float gap) {
   const float x = target.position().x;
-  const bool allowed = _topeRight.free ? _topeLeft.free || x > _topeLeft.marker.position().x : x < _topeRight.marker.position().x;
+  const bool allowed =
+      _topeRight.free ? _topeLeft.free || x > _topeLeft.marker.position().x : x < _topeRight.marker.position().x;
   if (allowed) object().move({gap * kSidewaysRate * frameSeconds(), 0});
 }
 

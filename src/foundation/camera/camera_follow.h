@@ -6,7 +6,7 @@ namespace kordo {
 
 /// Moves the main camera after the hero, or after the point between both heroes, a little ahead of him.
 class CameraFollowAction : public Component {
- public:
+public:
   /// The camera follows sideways too.
   static inline bool& followTotal = shared(false);
   /// A zone holds the look-ahead where it is.
@@ -14,7 +14,7 @@ class CameraFollowAction : public Component {
 
   static void describe(Type<CameraFollowAction>& type);
 
- private:
+private:
   static constexpr float kLookAhead = -1.2f;
 
   /// The limit marker last touched on one side, and whether the camera is clear of it.
@@ -44,7 +44,7 @@ class CameraFollowAction : public Component {
   float altura = kLookAhead;  // The target's height on the screen, from its middle.
   float speed = 1.5f;         // Units a second at which the player shifts that.
   bool _followTotal = false;
-  float gapPlayersX = 8;      // Heroes further apart than this hold the camera still.
+  float gapPlayersX = 8;  // Heroes further apart than this hold the camera still.
   float gapPlayersY = 3.75f;
   ObjectRef targetRobotNivel;
   ObjectRef collidersCameraCoop;

@@ -12,13 +12,13 @@ ObjectRef cameraObject() { return findByTag(tag::MainCamera); }
 /// Where the camera is set free to follow sideways, or tied to the centre line again.
 template <bool kFrees>
 class FreeCameraZone : public Component {
- public:
+public:
   static void describe(Type<FreeCameraZone>& type) {
     type.field("parallaxBox", &FreeCameraZone::parallaxBox, optional);
     type.field("colider", &FreeCameraZone::colider);
   }
 
- private:
+private:
   void onTriggerEnter(Collider& other) override {
     if (!other.hasTag(tag::Caida)) return;
     cameraObject().send(kFrees ? Name("CamaraLibreTrue") : Name("CamaraLibreFalse"));
@@ -100,13 +100,13 @@ class ColisionadorPunteroAlturaCamara : public Component {
 
 /// The point between both heroes, which the camera follows in co-op. It also brings the second hero in.
 class TargetCamaraCoop : public Component {
- public:
+public:
   static void describe(Type<TargetCamaraCoop>& type) {
     type.field("player", &TargetCamaraCoop::player, optional);
     type.field("player2", &TargetCamaraCoop::player2, optional);
   }
 
- private:
+private:
   void onCreate() override {
     RunState::player1ID = 0;
     RunState::player2ID = 1;
@@ -125,7 +125,7 @@ class TargetCamaraCoop : public Component {
 
 /// Keeps level with the camera.
 class FollowCameraY : public Component {
- protected:
+protected:
   void onFrame() override { object().setPosition({position().x, cameraObject().position().y}); }
 };
 
@@ -139,10 +139,10 @@ class TopeLaterales : public FollowCameraY {
 
 /// Keeps level with the hero.
 class FollowY : public Component {
- public:
+public:
   static void describe(Type<FollowY>& type) { type.field("player", &FollowY::player); }
 
- private:
+private:
   void onFrame() override { object().setPosition({position().x, player.position().y}); }
 
   ObjectRef player;

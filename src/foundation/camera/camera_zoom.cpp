@@ -8,7 +8,7 @@ namespace {
 
 /// The main camera's framing. Sizes are half the visible height.
 class CamaraFov : public Component {
- public:
+public:
   static void describe(Type<CamaraFov>& type) {
     type.field("zoomNormal", &CamaraFov::zoomNormal);
     type.field("zoomCerca", &CamaraFov::zoomCerca);
@@ -23,10 +23,11 @@ class CamaraFov : public Component {
     type.message("ZoomTrueMuerteKordo", &CamaraFov::ZoomTrueMuerteKordo);
     type.message("ZoomMostrarZonaTrue", &CamaraFov::ZoomMostrarZonaTrue);
     type.message("ZoomTrueMontañaParallaxTrue", [](CamaraFov& self) { self.zoom = self._zoomMontañaParallax = true; });
-    type.message("ZoomTrueMontañaParallaxFalse", [](CamaraFov& self) { self.zoom = self._zoomMontañaParallax = false; });
+    type.message("ZoomTrueMontañaParallaxFalse",
+                 [](CamaraFov& self) { self.zoom = self._zoomMontañaParallax = false; });
   }
 
- private:
+private:
   static constexpr float kDeathSize = 1;
   static constexpr float kSlowRate = 1;  // Units of size a second, as are the next two.
   static constexpr float kQuickRate = 2;
@@ -118,7 +119,7 @@ class CamaraFov : public Component {
 
 /// Shakes the camera sideways, half as far with each swing.
 class CameraShakeMovil : public Component {
- public:
+public:
   static void describe(Type<CameraShakeMovil>& type) {
     using Self = CameraShakeMovil;
     type.field("cam", &Self::cam);
@@ -132,7 +133,7 @@ class CameraShakeMovil : public Component {
     type.message("CameraShakeEffect", [](Self& self) { self.StartShakeCamera(kTremor); });
   }
 
- private:
+private:
   static constexpr float kMediumShake = 0.4f;
   static constexpr float kWeakShake = 0.15f;
   static constexpr float kTremor = 0.025f;

@@ -23,10 +23,10 @@ const CheckpointFlags* checkpointFlagsOfScene();
 
 /// What both of a level's checkpoints do: hoist a flag when reached, and take the hero back after a death.
 class Checkpoint : public Component {
- public:
+public:
   static void describe(Type<Checkpoint>& type);
 
- protected:
+protected:
   void onFirstFrame() override;
   void bringHeroBack(const CheckpointFlags& level, ObjectRef respawnPoint);
   void hoistFlag();
@@ -35,7 +35,7 @@ class Checkpoint : public Component {
 
   Ref<AudioSource> respawnAudio;
 
- private:
+private:
   Routine leavePrison();
   void PararAlegria();
 
@@ -49,13 +49,13 @@ class Checkpoint : public Component {
 
 /// A level's mid checkpoint.
 class PlayerRespawn : public Checkpoint {
- public:
+public:
   /// The score when it was first taken; 0 until then.
   static inline int& respawnScore = shared(0);
 
   static void describe(Type<PlayerRespawn>& type);
 
- private:
+private:
   void onCreate() override;
   void onTriggerEnter(Collider& other) override;
 
@@ -66,12 +66,12 @@ class PlayerRespawn : public Checkpoint {
 
 /// A level's late checkpoint, which takes over from the mid one.
 class PlayerRespawnFinal : public Checkpoint {
- public:
+public:
   static inline int& respawnScoreFinal = shared(0);
 
   static void describe(Type<PlayerRespawnFinal>& type);
 
- private:
+private:
   void onCreate() override;
   void onTriggerEnter(Collider& other) override;
   void RespawnZone();

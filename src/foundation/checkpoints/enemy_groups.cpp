@@ -7,7 +7,7 @@ namespace {
 
 /// Chooses a level's enemy groups by the checkpoint reached and by the difficulty.
 class GameManager : public Component {
- public:
+public:
   static void describe(Type<GameManager>& type) {
     type.field("enemysBeforeRespawn", &GameManager::enemysBeforeRespawn, optional);
     type.field("enemyFianlRespawn", &GameManager::enemyFianlRespawn, optional);
@@ -20,7 +20,7 @@ class GameManager : public Component {
     type.field("enemigosHardTrasSegundoCP", &GameManager::enemigosHardTrasSegundoCP);
   }
 
- private:
+private:
   using Groups = List<ObjectRef>;
 
   static void toggle(ObjectRef before, const Groups& on, const Groups& off, const Groups& nightmareOnly) {
@@ -56,10 +56,10 @@ class GameManager : public Component {
 
 /// Brings in enemies that only nightmare has.
 class EasyHardControl : public Component {
- public:
+public:
   static void describe(Type<EasyHardControl>& type) { type.field("enemys", &EasyHardControl::enemys); }
 
- private:
+private:
   void onCreate() override {
     if (!RunState::easy) setAllActive(enemys, true);
   }

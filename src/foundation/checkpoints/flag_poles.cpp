@@ -7,13 +7,13 @@ namespace {
 
 /// A checkpoint's pole: its flag is up again after a death, and it puts up a notice when the hero comes near.
 class ChekpointControl : public Component {
- public:
+public:
   static void describe(Type<ChekpointControl>& type) {
     type.field("check", &ChekpointControl::check, optional);
     type.field("radio", &ChekpointControl::radio);
   }
 
- private:
+private:
   void onCreate() override {
     player = findByTag(tag::Player);
     const CheckpointFlags* level = checkpointFlagsOfScene();
@@ -35,10 +35,10 @@ class ChekpointControl : public Component {
 
 /// That notice.
 class CheckPoint : public Component {
- public:
+public:
   static void describe(Type<CheckPoint>& type) { type.field("duracion", &CheckPoint::duracion); }
 
- private:
+private:
   void onCreate() override { callLater(duracion, &CheckPoint::Desactivar); }
   void Desactivar() { object().setActive(false); }
 

@@ -13,7 +13,7 @@ namespace {
 
 /// A menu on the key O that tunes the final boss in mid-fight.
 class DebugController : public Component {
- public:
+public:
   static void describe(Type<DebugController>& type) {
     type.field("debugMenu", &DebugController::debugMenu);
     type.field("pauseMenuCamera", &DebugController::pauseMenuCamera);
@@ -32,7 +32,7 @@ class DebugController : public Component {
     type.message("Accept", &DebugController::Accept);
   }
 
- private:
+private:
   void onFrame() override {
     if (input().key(Key::O).up && !_showDebug) OpenDebugMenu();
   }

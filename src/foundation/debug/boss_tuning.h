@@ -6,7 +6,7 @@ namespace kordo {
 
 /// The figures of the final boss's fight that the debug menu edits: the base of `BossController`.
 class BossTuning : public Component {
- public:
+public:
   float speed = 0;
   int specialAttackWaves = 0;
   // Seconds, from here on.

@@ -42,12 +42,12 @@ class LevelJumper : public Component {
 
 /// A button's switch for a performance overlay, if the scene has one.
 class ActiveDeactiveGameobject : public Component {
- public:
+public:
   static void describe(Type<ActiveDeactiveGameobject>& type) {
     type.message("ToggleObject", &ActiveDeactiveGameobject::ToggleObject);
   }
 
- private:
+private:
   static constexpr Name kOverlay = "Performance Monitor";
 
   void onFirstFrame() override {
@@ -78,12 +78,12 @@ class AudioSourceFinder : public Component {
 
 /// Strips rigid bodies from the objects that can do without, to see what they cost.
 class ComponentFinder : public Component {
- public:
+public:
   static void describe(Type<ComponentFinder>& type) {
     type.field("gameObjectToAnalize", &ComponentFinder::gameObjectToAnalize);
   }
 
- private:
+private:
   static bool canDoWithout(Name name) {
     const auto startsWith = [&](auto... words) { return (name.view().starts_with(words) || ...); };
     if (sceneName() == scene::Nivel5) {

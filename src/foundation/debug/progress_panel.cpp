@@ -6,7 +6,7 @@ namespace {
 
 /// A tester's panel that sets the missions completed and unlocks nightmare.
 class LevelHardSelector : public Component {
- public:
+public:
   static void describe(Type<LevelHardSelector>& type) {
     using Self = LevelHardSelector;
     type.field("currentEasyLevelText", &Self::currentEasyLevelText);
@@ -18,7 +18,7 @@ class LevelHardSelector : public Component {
     type.message("RefrescarUI", &Self::RefrescarUI);
   }
 
- private:
+private:
   static int currentLevel(bool easy) {
     int mission = 1;
     while (mission <= kFlaggedMissions && store().getString(completionKey(mission, easy)) != "false") ++mission;

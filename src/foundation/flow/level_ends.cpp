@@ -24,7 +24,7 @@ Routine haltHero(ObjectRef hero) {
 
 /// The prison's outer door: blowing it up is one way to end mission 3.
 class PuertaNivel3 : public Component {
- public:
+public:
   static void describe(Type<PuertaNivel3>& type) {
     type.field("ondaExpansiva", &PuertaNivel3::ondaExpansiva);
     type.field("finNivel", &PuertaNivel3::finNivel);
@@ -32,7 +32,7 @@ class PuertaNivel3 : public Component {
     type.message("ExplosionPuerta", &PuertaNivel3::ExplosionPuerta);
   }
 
- private:
+private:
   static constexpr Seconds kBlastDelay = 0.5s;
   static constexpr Seconds kBlastTime = 0.2s;
   static constexpr Seconds kSettling = 1s;
@@ -67,7 +67,7 @@ class PuertaNivel3 : public Component {
 
 /// The boat in which the hero escapes from mission 3.
 class BarcaNivel3 : public Component {
- public:
+public:
   static void describe(Type<BarcaNivel3>& type) {
     type.field("barcaQuieta", &BarcaNivel3::barcaQuieta);
     type.field("barcaArrancada", &BarcaNivel3::barcaArrancada);
@@ -78,7 +78,7 @@ class BarcaNivel3 : public Component {
     type.message("PlayerSigueBarca", [](BarcaNivel3& boat) { boat.player.setParent(boat.barcaArrancada); });
   }
 
- private:
+private:
   static constexpr Seconds kGetaway = 3.4s;
   static constexpr Seconds kResultTime = 6s;
 
@@ -115,13 +115,13 @@ class BarcaNivel3 : public Component {
 
 /// The line beyond mission 5's last bridge.
 class FinNivel5 : public Component {
- public:
+public:
   static void describe(Type<FinNivel5>& type) {
     type.field("CanvasPantallaTiempo", &FinNivel5::CanvasPantallaTiempo);
     type.field("camaraInformeNivel5", &FinNivel5::camaraInformeNivel5);
   }
 
- private:
+private:
   static constexpr Seconds kDance = 8s;
   static constexpr Seconds kResultTime = 4s;
   static constexpr Seconds kBriefingDelay = 2s;
@@ -149,10 +149,10 @@ class FinNivel5 : public Component {
 
 /// Ends the level when it is switched on, and blinks the mission's banner.
 class FinNiveles : public Component {
- public:
+public:
   static void describe(Type<FinNiveles>& type) { type.field("imageNivel", &FinNiveles::imageNivel); }
 
- private:
+private:
   static constexpr int kMissionsWithBanner = 3;
   static constexpr Seconds kFirstBlink = 0.2s;
   static constexpr Seconds kBlinkPeriod = 1s;

@@ -70,14 +70,14 @@ namespace {
 
 /// Starts a mission afresh and goes straight on, with no fade.
 class CargarNivel2 : public Component {
- public:
+public:
   static void describe(Type<CargarNivel2>& type) {
     type.field("levelName", &CargarNivel2::levelName);
     type.field("numeroVidasExtrasNivel", &CargarNivel2::numeroVidasExtrasNivel);
     type.field("cargarScena", &CargarNivel2::cargarScena);
   }
 
- private:
+private:
   static constexpr Seconds kLoadDelay = 0.1s;
 
   void onCreate() override {
@@ -116,12 +116,12 @@ class EndCreditsStateController : public Component, public AnimatorListener {
 
 /// A way out to the menu.
 class PuertaMuroTrigger : public Component {
- public:
+public:
   static void describe(Type<PuertaMuroTrigger>& type) {
     type.field("sceneFade", &PuertaMuroTrigger::sceneFade, optional);
   }
 
- private:
+private:
   void onCreate() override {
     if (!sceneFade) logInfo("Añade SceneFade a Puerta Muro");
   }

@@ -9,7 +9,7 @@ void resetLevelProgress(int extraLifeCrates);
 
 /// Fades out and loads the next scene. It also starts a mission afresh, so it belongs in the scene before a level.
 class CargarNivel : public Component {
- public:
+public:
   static void describe(Type<CargarNivel>& type);
   /// The scene's loader, which must exist.
   static CargarNivel& find();
@@ -19,7 +19,7 @@ class CargarNivel : public Component {
   void Salida();
   void CargarNivelNoFade();
 
- private:
+private:
   void onFirstFrame() override;
   void onFrame() override;
   void LoadLevel();

@@ -7,10 +7,10 @@ namespace {
 
 /// Shows one of a loading screen's tips.
 class GestorPrecargas : public Component {
- public:
+public:
   static void describe(Type<GestorPrecargas>& type) { type.field("ayudas", &GestorPrecargas::ayudas); }
 
- private:
+private:
   void onFirstFrame() override { ayudas.pick().setActive(true); }
 
   List<ObjectRef> ayudas;
@@ -18,7 +18,7 @@ class GestorPrecargas : public Component {
 
 /// A tip that is acted out, after which the next scene loads.
 class LoadingTip : public Component {
- public:
+public:
   static void describe(Type<LoadingTip>& type) {
     type.field("player", &LoadingTip::player);
     type.field("sceneFade", &LoadingTip::sceneFade);
@@ -26,12 +26,12 @@ class LoadingTip : public Component {
     type.message("Salir", &LoadingTip::Salir);
   }
 
- protected:
+protected:
   virtual Routine act() = 0;
 
   ObjectRef player;
 
- private:
+private:
   static constexpr Seconds kStartDelay = 2s;
   static constexpr Seconds kReadingTime = 2s;
 
@@ -54,14 +54,14 @@ class LoadingTip : public Component {
 
 /// The tip about standing too close to a bunker as it blows up.
 class GestorPrecargaAyuda : public LoadingTip {
- public:
+public:
   static void describe(Type<GestorPrecargaAyuda>& type) {
     type.inherit<LoadingTip>();
     type.field("playerImage", &GestorPrecargaAyuda::playerImage);
     type.field("playerSprite", &GestorPrecargaAyuda::playerSprite);
   }
 
- private:
+private:
   static constexpr Seconds kBlastTravel = 0.8s;
   static constexpr Seconds kFlight = 0.2s;
 
@@ -81,14 +81,14 @@ class GestorPrecargaAyuda : public LoadingTip {
 
 /// The tip about walking into a grenade's range.
 class GestorPrecargaGranada : public LoadingTip {
- public:
+public:
   static void describe(Type<GestorPrecargaGranada>& type) {
     type.inherit<LoadingTip>();
     type.field("playerAnimator", &GestorPrecargaGranada::playerAnimator);
     type.field("puntero", &GestorPrecargaGranada::puntero);
   }
 
- private:
+private:
   static constexpr int kStrides = 7;
   static constexpr float kStride = 0.4f;
   static constexpr Seconds kStrideTime = 0.1s;

@@ -9,7 +9,7 @@ using FadeEvent = Event<>;
 
 /// The black screen through which every scene comes and goes. A whole fade takes two seconds.
 class SceneFade : public Component {
- public:
+public:
   /// What `FadeOut` takes.
   static constexpr int kPlainBlack = 1;
   static constexpr int kWithLoadingPicture = 2;
@@ -26,7 +26,7 @@ class SceneFade : public Component {
   FadeEvent onFadeOut;
   FadeEvent onFadeIn;
 
- private:
+private:
   void onCreate() override;
   void onFrame() override;
   void paint();

@@ -91,7 +91,8 @@ Routine SistemaControlMovil::TapActionAfterOneFrame() {
 
 bool SistemaControlMovil::inZone(Vec2 point) const {
   const Vec2 corner{xInit, YInit};
-  return RunState::tipoEntrada == input_kind::Pc || Rect{corner, corner + Vec2{xEnd, YEnd}}.contains(point / screenSize());
+  return RunState::tipoEntrada == input_kind::Pc ||
+         Rect{corner, corner + Vec2{xEnd, YEnd}}.contains(point / screenSize());
 }
 
 void SistemaControlMovil::readTouch(const Touch& touch) {
@@ -120,7 +121,8 @@ void SistemaControlMovil::drag(Vec2 position) {
 void SistemaControlMovil::lift(Vec2 position) {
   centerTapActionState = autoFireActive = false;
   // Taps on the pause menu are not meant for the hero.
-  if (timeDragging < actionDragTimeThreshold && !RunState::pausa) judgeGesture((position - dragStartPosition) / screenSize().y);
+  if (timeDragging < actionDragTimeThreshold && !RunState::pausa)
+    judgeGesture((position - dragStartPosition) / screenSize().y);
   touchId = kNoFinger;
   movementDirectionNormalized = {0, 0};
   timeDragging = 0s;

@@ -11,7 +11,7 @@ class FronterasMovimientoPuntero;
 /// Turns touches, gamepad, keyboard and mouse into a few plain fields. It sets a flag; whoever acts on it clears it.
 /// A level has two: one that steers the hero, and one on "Rifle" that aims and carries all of the actions.
 class SistemaControlMovil : public Component {
- public:
+public:
   static void describe(Type<SistemaControlMovil>& type);
   /// The instance on "Rifle", or an empty link.
   static Ref<SistemaControlMovil> findAimInstance();
@@ -35,7 +35,7 @@ class SistemaControlMovil : public Component {
   float speed = 0;              ///< How far the cursor moves for a finger's movement, per second.
   float speedGamepadStick = 0;  ///< Pixels a second at full deflection.
 
- private:
+private:
   static constexpr int kNoFinger = 99;
 
   void onCreate() override;

@@ -40,7 +40,7 @@ namespace {
 
 /// The setting for how fast the touch and gamepad cursor moves.
 class CanvasPuntero : public Component {
- public:
+public:
   static void describe(Type<CanvasPuntero>& type) {
     type.field("sistemaControlMovilTarget", &CanvasPuntero::sistemaControlMovilTarget);
     type.field("textoPuntero", &CanvasPuntero::textoPuntero);
@@ -49,7 +49,7 @@ class CanvasPuntero : public Component {
     type.message("TargetSpeedMinus", [](CanvasPuntero& self) { self.change(-1); });
   }
 
- private:
+private:
   static constexpr int kSlowest = 1;
   static constexpr int kUsual = 5;
   static constexpr int kFastest = 10;
@@ -78,7 +78,7 @@ class CanvasPuntero : public Component {
 
 /// Swaps the free pointer for the short one on the weapon arm.
 class ControlPunteros : public Component {
- public:
+public:
   static void describe(Type<ControlPunteros>& type) {
     type.field("punteroCamara", &ControlPunteros::punteroCamara);
     type.field("punteroRifle", &ControlPunteros::punteroRifle);
@@ -86,7 +86,7 @@ class ControlPunteros : public Component {
     type.message("PunteroCortoOff", [](ControlPunteros& self) { self.useShortPointer(false); });
   }
 
- private:
+private:
   void useShortPointer(bool isShort) {
     punteroCamara.get<SpriteRenderer>().setEnabled(!isShort);
     punteroRifle.setActive(isShort);
@@ -98,10 +98,10 @@ class ControlPunteros : public Component {
 
 /// Says whether a scene shows the system's pointer.
 class CursorManager : public Component {
- public:
+public:
   static void describe(Type<CursorManager>& type) { type.field("cursorOn", &CursorManager::cursorOn); }
 
- private:
+private:
   void onCreate() override { input().showSystemPointer(cursorOn && isEnabled()); }
 
   bool cursorOn = false;
@@ -109,7 +109,7 @@ class CursorManager : public Component {
 
 /// On an enemy's aiming aid, which must neither flee nor die with him.
 class DetectorPuntero : public Component {
- public:
+public:
   static void describe(Type<DetectorPuntero>& type) {
     type.ignore("Huir");
     type.ignore("enemyDead");
@@ -119,12 +119,12 @@ class DetectorPuntero : public Component {
 /// Keeps a shaky click from turning into a drag. The interface already has one pointer for mouse and touch, and only
 /// canvases take clicks.
 class StorePC_UIClickFix : public Component {
- public:
+public:
   static void describe(Type<StorePC_UIClickFix>& type) {
     type.field("dragThreshold", &StorePC_UIClickFix::dragThreshold);
   }
 
- private:
+private:
   void onCreate() override { service<Ui>().setDragThreshold(static_cast<float>(dragThreshold)); }
 
   int dragThreshold = 12;  // Pixels.

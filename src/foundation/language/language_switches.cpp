@@ -11,10 +11,10 @@ namespace {
 
 /// Lays the English pieces over the Spanish signs.
 class IdiomaCarteles : public Component {
- public:
+public:
   static void describe(Type<IdiomaCarteles>& type) { type.field("tramosIngles", &IdiomaCarteles::tramosIngles); }
 
- private:
+private:
   void onCreate() override {
     if (RunState::idioma == kEnglish) setAllActive(tramosIngles, true);
   }
@@ -24,10 +24,10 @@ class IdiomaCarteles : public Component {
 
 /// Switches on one object out of one for each language.
 class IdiomaPack : public Component {
- public:
+public:
   static void describe(Type<IdiomaPack>& type) { type.field("cartel", &IdiomaPack::cartel); }
 
- private:
+private:
   void onCreate() override { inCurrentLanguage(cartel).setActive(true); }
 
   List<ObjectRef> cartel;
@@ -40,10 +40,10 @@ class IdiomaTexto : public Component {
 
 /// An image that takes its language's picture each time it is shown.
 class ImagenIdioma : public Component {
- public:
+public:
   static void describe(Type<ImagenIdioma>& type) { type.field("spriteFondo", &ImagenIdioma::spriteFondo); }
 
- private:
+private:
   void onEnable() override { get<Image>().setSprite(inCurrentLanguage(spriteFondo)); }
 
   List<Sprite> spriteFondo;
@@ -51,7 +51,7 @@ class ImagenIdioma : public Component {
 
 /// A sign in Spanish or English, which may blink.
 class SpriteIdioma : public Component {
- public:
+public:
   static void describe(Type<SpriteIdioma>& type) {
     type.field("rotuloSprite", &SpriteIdioma::rotuloSprite);
     type.field("_Image", &SpriteIdioma::_Image);
@@ -60,7 +60,7 @@ class SpriteIdioma : public Component {
     type.message("ApagarEsteObjeto", [](SpriteIdioma& sign) { sign.switchOff(sign.object()); });
   }
 
- private:
+private:
   static constexpr Seconds kBlinkPeriod = 1.5s;
 
   void onFirstFrame() override {

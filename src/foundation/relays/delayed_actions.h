@@ -23,7 +23,8 @@ struct ExtensionMethods {
     return DelayedActionRepeating(owner, delay, 0s, std::move(action));
   }
 
-  static TaskId DelayedActionRepeating(Component& owner, Seconds delay, Seconds interval, std::function<void()> action) {
+  static TaskId DelayedActionRepeating(Component& owner, Seconds delay, Seconds interval,
+                                       std::function<void()> action) {
     return owner.start(DelayedActionRoutine(delay, std::move(action), interval));
   }
 };

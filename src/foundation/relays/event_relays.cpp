@@ -11,45 +11,45 @@ namespace {
 
 /// Sends each object its message.
 class MessageRelay : public Component {
- public:
+public:
   static void describe(Type<MessageRelay>& type) {
     type.field("objeto", &MessageRelay::objeto);
     type.field("metodoName", &MessageRelay::metodoName);
   }
 
- protected:
+protected:
   void relay() {
     for (int i = 0; i < objeto.count(); ++i) objeto[i].send(metodoName[i]);
   }
 
- private:
+private:
   List<ObjectRef> objeto;
   List<Name> metodoName;
 };
 
 /// Sets each active animator's trigger.
 class TriggerRelay : public Component {
- public:
+public:
   static void describe(Type<TriggerRelay>& type) {
     type.field("objetoAnimador", &TriggerRelay::objetoAnimador);
     type.field("variableName", &TriggerRelay::variableName);
   }
 
- protected:
+protected:
   void relay() {
     for (int i = 0; i < objetoAnimador.count(); ++i) {
       if (objetoAnimador[i]->object().isActive()) objetoAnimador[i]->setTrigger(variableName[i]);
     }
   }
 
- private:
+private:
   List<Ref<Animator>> objetoAnimador;
   List<Name> variableName;
 };
 
 template <class Relay, const Name& event>
 class RelayOf : public Relay {
- public:
+public:
   static void describe(Type<RelayOf>& type) {
     type.template inherit<Relay>();
     type.message(event, &RelayOf::relay);
@@ -67,20 +67,20 @@ using EventTriggerOn2 = RelayOf<TriggerRelay, kTrigger2On>;
 
 /// Switches objects on and off.
 class EventObjetoOnOff1 : public Component {
- public:
+public:
   static void describe(Type<EventObjetoOnOff1>& type) {
     type.field("objeto", &EventObjetoOnOff1::objeto);
     type.message("ObjetoOn1", [](EventObjetoOnOff1& self) { setAllActive(self.objeto, true); });
     type.message("ObjetoOff1", [](EventObjetoOnOff1& self) { setAllActive(self.objeto, false); });
   }
 
- private:
+private:
   List<ObjectRef> objeto;
 };
 
 /// Sets and clears each animator's flag.
 class EventAnimadorBool : public Component {
- public:
+public:
   static void describe(Type<EventAnimadorBool>& type) {
     type.field("animador", &EventAnimadorBool::animador);
     type.field("parametroName", &EventAnimadorBool::parametroName);
@@ -88,7 +88,7 @@ class EventAnimadorBool : public Component {
     type.message("Animador01False", [](EventAnimadorBool& self) { self.setAll(false); });
   }
 
- private:
+private:
   void setAll(bool value) {
     for (int i = 0; i < animador.count(); ++i) animador[i]->setBool(parametroName[i], value);
   }
@@ -106,7 +106,7 @@ class DestruirObjeto : public Component {
 
 /// Lets another object mark this one as finished.
 class CambiarTag : public Component {
- public:
+public:
   static void describe(Type<CambiarTag>& type) {
     type.message("Cambiar", [](CambiarTag& self) { self.object().setTag(tag::Finish); });
     type.ignore("PermisoGranada");

@@ -69,10 +69,12 @@ namespace {
 
 /// Wipes the stored settings and progress when their format has changed.
 class TavinKordoVersion : public Component {
- public:
-  static void describe(Type<TavinKordoVersion>& type) { type.field("nombreVersion", &TavinKordoVersion::nombreVersion); }
+public:
+  static void describe(Type<TavinKordoVersion>& type) {
+    type.field("nombreVersion", &TavinKordoVersion::nombreVersion);
+  }
 
- private:
+private:
   void onFirstFrame() override {
     if (store().getString("version") == nombreVersion) return;
     store().clear();

@@ -9,13 +9,13 @@ namespace kordo {
 
 /// Sits on the menu's camera: each time the menu loads, it starts a new run and applies the language.
 class VariablesGlobales : public Component, public RunState {
- public:
+public:
   static void describe(Type<VariablesGlobales>& type);
 
   /// Whether the probe address of data/settings.yaml answers.
   static bool conexionOn();
 
- private:
+private:
   void onCreate() override;
   void onFirstFrame() override;
 

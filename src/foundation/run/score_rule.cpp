@@ -7,7 +7,7 @@ namespace {
 
 /// What an enemy is worth. It scores once, by the medal that the mission's time still holds.
 class ManagerSystemPoint : public Component {
- public:
+public:
   static void describe(Type<ManagerSystemPoint>& type) {
     type.field("soldado", &ManagerSystemPoint::soldado);
     type.field("tanque", &ManagerSystemPoint::tanque);
@@ -18,7 +18,7 @@ class ManagerSystemPoint : public Component {
     type.message("SumarPuntos", &ManagerSystemPoint::SumarPuntos);
   }
 
- private:
+private:
   static constexpr int kSoldierPoints = 86;
   static constexpr int kArmourPoints = 964;
   static constexpr int kTurretPoints = 1125;

@@ -25,7 +25,7 @@ struct GameData {
 
 /// Reads and writes "savefile.json".
 class SaveSystem {
- public:
+public:
   static std::string savePath();
   static void SaveGameData(const GameData& gameData);
   static std::optional<GameData> LoadGameData();
@@ -35,7 +35,7 @@ class SaveSystem {
 
 /// Holds the loaded record, from the first scene to the end.
 class DataController : public Component {
- public:
+public:
   static inline Ref<DataController>& instance = shared<Ref<DataController>>();
 
   void GdprAccepted();
@@ -44,7 +44,7 @@ class DataController : public Component {
 
   GameData gameData;
 
- private:
+private:
   void onCreate() override;
 };
 

@@ -9,10 +9,10 @@ namespace {
 
 /// Birds that sing now and then.
 class Pajaro : public Component {
- public:
+public:
   static void describe(Type<Pajaro>& type) { type.field("pajaroClip", &Pajaro::pajaroClip); }
 
- private:
+private:
   static constexpr Seconds kPause = 3s;
   static constexpr int kChances = 3;
 
@@ -27,13 +27,13 @@ class Pajaro : public Component {
 
 /// Waves on a shore.
 class AudioOlasVarias : public Component {
- public:
+public:
   static void describe(Type<AudioOlasVarias>& type) {
     type.field("olasVarias", &AudioOlasVarias::olasVarias);
     type.field("clipOlasVarias", &AudioOlasVarias::clipOlasVarias);
   }
 
- private:
+private:
   static constexpr Seconds kFirstWave = 0.2s;
   static constexpr Seconds kWavePeriod = 2.6s;
 
@@ -46,14 +46,14 @@ class AudioOlasVarias : public Component {
 
 /// A train's rumble, and its whistle.
 class AudioTren : public Component {
- public:
+public:
   static void describe(Type<AudioTren>& type) {
     type.field("clipBucle", &AudioTren::clipBucle);
     type.field("clipCadaXSegundos", &AudioTren::clipCadaXSegundos);
     type.field("tiempoEntreCambio", &AudioTren::tiempoEntreCambio);
   }
 
- private:
+private:
   static constexpr float kRumbleVolume = 0.241f;
 
   void onFirstFrame() override {
@@ -75,10 +75,10 @@ class AudioTren : public Component {
 
 /// A sound that lasts for as long as the hero runs through its zone.
 class WadingSound : public Component {
- protected:
+protected:
   Ref<AudioSource> source;
 
- private:
+private:
   void onTriggerStay(Collider& other) override {
     if (other.hasTag(tag::Caida)) setSounding(HeroState::_movement);
   }
@@ -95,13 +95,13 @@ class WadingSound : public Component {
 
 /// The rustle of tall grass.
 class HierbaManager : public WadingSound {
- public:
+public:
   static void describe(Type<HierbaManager>& type) { type.field("hierbaAudio", &HierbaManager::source); }
 };
 
 /// The scrape of a barrel being pushed.
 class ArrastreBarrilAudio : public WadingSound {
- public:
+public:
   static void describe(Type<ArrastreBarrilAudio>& type) { type.field("arrastreAudio", &ArrastreBarrilAudio::source); }
 };
 

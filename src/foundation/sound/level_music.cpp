@@ -8,7 +8,7 @@ namespace kordo {
 namespace {
 
 constexpr float kDuckedShare = 0.25f;
-constexpr float kDuckRate = 0.5f;      // Volume a second, as is the next.
+constexpr float kDuckRate = 0.5f;  // Volume a second, as is the next.
 constexpr float kEndFadeRate = 0.25f;
 constexpr Seconds kJingleDelay = 1s;
 constexpr Seconds kCrossFadeTime = 2s;
@@ -64,12 +64,14 @@ void AudioMusicLevelManager::SusurroVolumeOn() {
 void AudioMusicLevelManager::duck() {
   const float level = volumenPorCentualMusic[Theme];
   const float step = kDuckRate * frameSeconds();
-  setLevel(Theme, susurro ? std::max(level - step, kDuckedShare * volumenAlmacen) : std::min(level + step, volumenAlmacen));
+  setLevel(Theme,
+           susurro ? std::max(level - step, kDuckedShare * volumenAlmacen) : std::min(level + step, volumenAlmacen));
   hecho = susurro || volumenPorCentualMusic[Theme] < volumenAlmacen;
 }
 
 Routine AudioMusicLevelManager::NivelCompletado() {
-  for (const Track track : {Theme, SecondTheme, Jingle}) logWarning("Stopping music: {}", audioMusic[track]->clip().name());
+  for (const Track track : {Theme, SecondTheme, Jingle})
+    logWarning("Stopping music: {}", audioMusic[track]->clip().name());
   audioMusic[SecondTheme]->stop();
   co_await wait(kJingleDelay);
   audioMusic[Jingle]->play();
@@ -116,12 +118,12 @@ namespace {
 
 /// The threshold of a boss's arena: its music starts and its name goes up.
 class MusicControl : public Component {
- public:
+public:
   static void describe(Type<MusicControl>& type) {
     type.field("CartelBossFinal", &MusicControl::CartelBossFinal, optional);
   }
 
- private:
+private:
   void onCreate() override {
     if (!CartelBossFinal) logInfo("Debes de Añadir el objeto Canvas Cartel Boss Final al Inspector");
   }
@@ -140,10 +142,10 @@ class MusicControl : public Component {
 
 /// Scales its own source by the player's effects or music setting.
 class PlayAudio : public Component {
- public:
+public:
   static void describe(Type<PlayAudio>& type) { type.field("fx", &PlayAudio::fx); }
 
- private:
+private:
   void onFirstFrame() override { get<AudioSource>().scaleVolume(fx ? storedFxLevel() : storedMusicLevel()); }
 
   bool fx = true;
@@ -151,13 +153,13 @@ class PlayAudio : public Component {
 
 /// The same for a list of sources.
 class AudioPlayAll : public Component {
- public:
+public:
   static void describe(Type<AudioPlayAll>& type) {
     type.field("audioSound", &AudioPlayAll::audioSound);
     type.field("fx", &AudioPlayAll::fx);
   }
 
- private:
+private:
   void onCreate() override {
     for (const Ref<AudioSource>& source : audioSound) source->scaleVolume(fx ? storedFxLevel() : storedMusicLevel());
   }

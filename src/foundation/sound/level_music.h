@@ -7,7 +7,7 @@ namespace kordo {
 
 /// A level's music: its theme, the boss's, the jingle at its end, and the changes between them.
 class AudioMusicLevelManager : public Component {
- public:
+public:
   /// The entries of `audioMusic`.
   enum Track { Theme, SecondTheme, Jingle, AlternativeTheme };
 
@@ -22,7 +22,7 @@ class AudioMusicLevelManager : public Component {
 
   List<Ref<AudioSource>> audioMusic;
 
- private:
+private:
   void onCreate() override;
   void onFrame() override;
 
