@@ -10,7 +10,7 @@ namespace kordo {
 
 /// The HUD, the pause menu and the result screen, with the aiming input but no hero.
 class HudFixture : public GameTest {
- protected:
+protected:
   HudFixture() {
     RunState::easy = true;
     RunState::vidas = RunState::vidas2 = 3;
@@ -21,7 +21,7 @@ class HudFixture : public GameTest {
     add(R"(
       - {name: Main Camera, tag: MainCamera, Camera: {}, AudioSource: {clip: ui/tick}, MetodosGlobales: {scoreAudio: .}}
       - {use: hud/pause_menu}
-      - {name: Rifle, SistemaControlMovil: {}}
+      - {name: Rifle, SistemaControlMovil: {isCursor: true, otherSistemaControlMovil: .}}
       - {use: hud/gui_camera}
       - {use: hud/result_screen})");
     hud = findByName("GUICamera");

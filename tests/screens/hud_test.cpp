@@ -10,7 +10,7 @@ namespace kordo {
 namespace {
 
 class HudTest : public HudFixture {
- protected:
+protected:
   /// A letter for each heart on show: O whole, x broken.
   std::string hearts(std::string_view panel = "Canvas Fondo/Vidas") const {
     std::string row;

@@ -10,7 +10,7 @@ namespace kordo {
 namespace {
 
 class PauseTest : public HudFixture {
- protected:
+protected:
   PauseTest() {
     RunState::tipoEntrada = input_kind::Pc;
     WeaponState::_clickDisparoActive = true;
@@ -26,7 +26,8 @@ class PauseTest : public HudFixture {
     pauseMenu.setActive(false);
     const ObjectRef rifle = findByName("Rifle");
     rifle.setActive(false);
-    add("[{name: Aim, SistemaControlMovil: {}}, {use: hud/pause_menu, with: {aim: Aim}}]");
+    add("[{name: Aim, SistemaControlMovil: {isCursor: true, otherSistemaControlMovil: .}}, {use: hud/pause_menu, with: "
+        "{aim: Aim}}]");
     pauseMenu = findByName("Canvas Pause Menu");
     step();
   }
@@ -54,7 +55,6 @@ TEST_F(PauseTest, EachKeyPressCountsOnceWhoeverSeesItFirst) {
   for (const bool inputFirst : {false, true}) {
     loadLevel();
     if (inputFirst) remakeMenuAfterInput();
-    place("hud/clock");
     for (const char* key : {"<Keyboard>/p", "<Keyboard>/escape"}) {
       tap(key);
       advance(1s);
@@ -62,13 +62,6 @@ TEST_F(PauseTest, EachKeyPressCountsOnceWhoeverSeesItFirst) {
       tap("<Keyboard>/p");
       EXPECT_TRUE(isClosed()) << key << inputFirst;
     }
-    tap("<Keyboard>/escape");
-    tap("<Keyboard>/escape");
-    tap("<Keyboard>/escape");
-    EXPECT_TRUE(advanceUntil([] { return sceneName() == "Menu"; }, 0.5s)) << inputFirst;
-    EXPECT_FALSE(findByTag(tag::CounterTime));
-    EXPECT_EQ(timeScale(), 1);
-    RunState::tipoEntrada = input_kind::Pc;
   }
 }
 

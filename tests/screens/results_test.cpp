@@ -8,7 +8,7 @@ namespace kordo {
 namespace {
 
 class ResultsTest : public HudFixture {
- protected:
+protected:
   void finish(Name level, MissionTime time) {
     loadLevel(level);
     RunState::misionTimeMinutos = time.minutes;
@@ -80,8 +80,9 @@ TEST_F(ResultsTest, OnlyABetterTimeIsKeptAndRated) {
     std::string best;
     std::string_view picture;
   };
-  for (const Run& run : {Run{{7, 10}, "7:10", "stars_0"}, Run{{5, 10}, "5:10", "stars_1"}, Run{{5, 40}, "5:10", "laurels"},
-                         Run{{4, 25}, "4:25", "stars_3"}, Run{{4, 20}, "4:20", "stars_3"}}) {
+  for (const Run& run :
+       {Run{{7, 10}, "7:10", "stars_0"}, Run{{5, 10}, "5:10", "stars_1"}, Run{{5, 40}, "5:10", "laurels"},
+        Run{{4, 25}, "4:25", "stars_3"}, Run{{4, 20}, "4:20", "stars_3"}}) {
     finish("Nivel 1", run.time);
     EXPECT_EQ(MissionRecord(1).bestTime().text(), run.best);
     EXPECT_EQ(pictureOf(results.child("Stars")), run.picture);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/storage/storage.h"
+#include "foundation/flow/mission_progress.h"
 #include "foundation/state/run_state.h"
 
 namespace kordo {
@@ -25,11 +26,13 @@ int MissionTime::stars() const {
 
 std::string_view MissionRecord::difficulty() { return byDifficulty<std::string_view>("Easy", "Hard"); }
 
-bool MissionRecord::isCompleted() const { return store().getString(completionKey()) == "true"; }
+bool MissionRecord::isCompleted() const { return store().getString(completionKey(mission_, RunState::easy)) == "true"; }
 
-bool MissionRecord::wasEverCompleted() const { return !store().getString(completionKey()).empty(); }
+bool MissionRecord::wasEverCompleted() const {
+  return !store().getString(completionKey(mission_, RunState::easy)).empty();
+}
 
-void MissionRecord::markCompleted() const { store().setString(completionKey(), "true"); }
+void MissionRecord::markCompleted() const { store().setString(completionKey(mission_, RunState::easy), "true"); }
 
 MissionTime MissionRecord::bestTime() const {
   return {store().getInt(key("minutos")), store().getInt(key("segundos"))};
@@ -42,8 +45,6 @@ void MissionRecord::setBestTime(MissionTime time) const {
   store().setInt(key("segundos"), time.seconds);
   store().setInt(key("estrellas"), time.stars());
 }
-
-std::string MissionRecord::completionKey() const { return fmt::format("nivel{}{}Hecho", mission_, difficulty()); }
 
 std::string MissionRecord::key(std::string_view figure) const {
   return fmt::format("{}Nivel{}{}", figure, mission_, difficulty());

@@ -42,7 +42,6 @@ public:
   void setBestTime(MissionTime time) const;
 
 private:
-  std::string completionKey() const;
   std::string key(std::string_view figure) const;
 
   int mission_;

@@ -13,7 +13,7 @@ constexpr int kLastWithResults = 5;
 
 /// The screen at a level's end: it shows the mission's time, reports it, and keeps it if it is the best yet.
 class CanvasPantallaTiempoFade : public Component {
- public:
+public:
   static void describe(Type<CanvasPantallaTiempoFade>& type) {
     type.field("imagen", &CanvasPantallaTiempoFade::imagen);
     type.field("spriteEstrellas", &CanvasPantallaTiempoFade::spriteEstrellas);
@@ -33,7 +33,7 @@ class CanvasPantallaTiempoFade : public Component {
     }
   }
 
- private:
+private:
   static constexpr int kTimeEntry = 0;
   static constexpr int kStarsEntry = 2;
   static constexpr Seconds kRatingDelay = 0.2s;
@@ -67,7 +67,8 @@ class CanvasPantallaTiempoFade : public Component {
     const MissionRecord record(mission);
     const MissionTime time = missionTime();
     const MissionTime best = record.bestTime();
-    const std::string where = fmt::format("En {}{}", MissionRecord::difficulty(), !RunState::easy && mission == 2 ? " Nivel 2" : "");
+    const std::string where =
+        fmt::format("En {}{}", MissionRecord::difficulty(), !RunState::easy && mission == 2 ? " Nivel 2" : "");
     // The credits clear the flags of missions that were never timed too, and no time beats a missing 0:00.
     if (!record.wasEverCompleted() || best == MissionTime{}) {
       logInfo("Es el primer registro de tiempo {}", where);
@@ -90,7 +91,7 @@ class CanvasPantallaTiempoFade : public Component {
 
 /// Shows the run's score and, on the result screen, keeps it if it is the level's best.
 class ScoreText : public Component {
- public:
+public:
   void onCreate() override {
     get<Text>().setNumber(RunState::score);
     if (!object().parent() || object().parent().name() != "Canvas Pantalla Tiempo Nivel") return;
