@@ -102,10 +102,15 @@ public:
   /// Its first component of that class, or an empty link.
   template <class T>
   Ref<T> find() const {
+    return as<T>();
+  }
+  /// Its first component that has that interface, or null. Use it at once: it is no link.
+  template <class Interface>
+  Interface* as() const {
     for (Component* component : components()) {
-      if (auto* match = dynamic_cast<T*>(component)) return match;
+      if (auto* match = dynamic_cast<Interface*>(component)) return match;
     }
-    return {};
+    return nullptr;
   }
   template <class T>
   List<Ref<T>> findAll() const {
