@@ -82,10 +82,11 @@ void Animator::onEnable() {
 
 void Animator::onDeactivate() {
   if (!graph_) return;
+  const bool keepValues = graph_->states[state_].keepsValues;
   clip_ = nullptr;
   state_ = 0;
   resetParameters();
-  for (animation::BoundChannel& channel : channels_) channel.release();
+  for (animation::BoundChannel& channel : channels_) keepValues ? channel.forget() : channel.release();
 }
 
 // Parameters

@@ -71,7 +71,8 @@ private:
     TaskId& check = deathChecks[hero.number - 1];
     if (isPending(check)) return;
     blowAway(body, hero.dead);
-    check = callLater(kDeathCheckDelay, [this, &hero] { coverIfDead(hero); }, OnSwitchOff::Continue);
+    check = callLater(
+        kDeathCheckDelay, [this, &hero] { coverIfDead(hero); }, OnSwitchOff::Continue);
   }
 
   void coverIfDead(const HeroSide& hero) {
@@ -121,7 +122,8 @@ private:
     if (!playerIn) return;
     blowAway(player, HeroState::_muerte);
     if (const ObjectRef camera = findByTag(tag::MainCamera)) camera.send("CameraShakeFuerte");
-    if (!HeroState::_muerte && !explosionAudio->isPlaying() && !std::exchange(explosionHecho, true)) explosionAudio->play();
+    if (!HeroState::_muerte && !explosionAudio->isPlaying() && !std::exchange(explosionHecho, true))
+      explosionAudio->play();
   }
 
   void onTriggerExit(Collider& other) override {

@@ -82,7 +82,8 @@ class DestroyBullet : public ShowsImpacts {
       if (name != "Misil Turret(Clone)") other.send("AnularBullet");
       stop(other);
     } else if (other.hasTag(tag::BulletTanque)) {
-      if (!name.isOneOf("BulletCanionFuego(Clone)", "BulletCanion Fuego", "BulletCanion(Clone)")) other.object().destroy();
+      if (!name.isOneOf("BulletCanionFuego(Clone)", "BulletCanion Fuego", "BulletCanion(Clone)"))
+        other.object().destroy();
     } else if (other.hasTag(tag::Bullet) && object().name() != kSpecialMoveCollider) {
       stop(other);
     } else if (other.hasTag(tag::GranadaNew) && name == "Granada Nueva") {

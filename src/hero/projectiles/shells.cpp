@@ -26,7 +26,9 @@ protected:
     if (anyHeroLives()) disparoSound->play();
   }
 
-  virtual bool hasArc() const { return object().name().isOneOf("BulletTanque(Clone)", "BulletTanqueNoCollision(Clone)"); }
+  virtual bool hasArc() const {
+    return object().name().isOneOf("BulletTanque(Clone)", "BulletTanqueNoCollision(Clone)");
+  }
   void push() { pushTowards(object(), target.position()); }
 
   ObjectRef target;

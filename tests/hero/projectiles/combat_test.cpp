@@ -40,17 +40,19 @@ KORDO_COMPONENT(RaisedShield);
 class CombatTest : public GameTest {
 protected:
   ObjectRef dummy(Vec2 at, const std::string& keys) {
-    return add(fmt::format("{{at: [{}, {}], CombatDummy: {{}}, BoxCollider: {{size: [0.3, 0.6], offset: [0, 0.3], trigger: true}}, {}}}",
-                           at.x, at.y, keys));
+    return add(fmt::format(
+        "{{at: [{}, {}], CombatDummy: {{}}, BoxCollider: {{size: [0.3, 0.6], offset: [0, 0.3], trigger: true}}, {}}}",
+        at.x, at.y, keys));
   }
   ObjectRef soldier(Vec2 at, const std::string& more = "") {
     return dummy(at, "tag: Enemy, layer: Enemy, DestroyEnemyBullet: effects/bullet_impact, " + more);
   }
   ObjectRef wall(Vec2 at) { return dummy(at, "layer: Obstaculo, DestroyBullet: effects/bullet_impact"); }
   ObjectRef hero(Vec2 at, const std::string& suffix = "") {
-    return dummy(at, fmt::format("tag: Player{0}, layer: PlayerLayer, DestroyPlayerBullet: {{}}, children: "
-                                 "[{{tag: Caida{0}, layer: PlayerLayer, CircleCollider: {{radius: 0.1, trigger: true}}}}]",
-                                 suffix));
+    return dummy(at,
+                 fmt::format("tag: Player{0}, layer: PlayerLayer, DestroyPlayerBullet: {{}}, children: "
+                             "[{{tag: Caida{0}, layer: PlayerLayer, CircleCollider: {{radius: 0.1, trigger: true}}}}]",
+                             suffix));
   }
   static ObjectRef fire(const std::string& name, Vec2 at = {0, 0}) {
     const Data link = Data::parse("combat/" + name, "test");
@@ -145,7 +147,8 @@ TEST_F(CombatTest, AnArcadeGrenadeWaitsForItsLandingPoint) {
 }
 
 TEST_F(CombatTest, TntKillsOrFellsTheHeroByDistance) {
-  const std::pair<float, std::vector<std::string>> cases[] = {{0.99f, {"blown", "hurt"}}, {1, {}}, {1.5f, {"felled"}}, {2.5f, {}}};
+  const std::pair<float, std::vector<std::string>> cases[] = {
+      {0.99f, {"blown", "hurt"}}, {1, {}}, {1.5f, {"felled"}}, {2.5f, {}}};
   for (const auto& [gap, expected] : cases) {
     restart();
     const ObjectRef kordo = hero({0, gap});
@@ -216,7 +219,8 @@ TEST_F(CombatTest, AWildShotChangesSides) {
 }
 
 TEST_F(CombatTest, WallsLetSomeShotsThroughByName) {
-  const std::pair<std::string, bool> cases[] = {{"gun_bullet", false}, {"wall_cannon_bullet", true}, {"cannonball", true}};
+  const std::pair<std::string, bool> cases[] = {
+      {"gun_bullet", false}, {"wall_cannon_bullet", true}, {"cannonball", true}};
   for (const auto& [name, passes] : cases) {
     restart();
     const ObjectRef kordo = hero({0, 0});
@@ -253,11 +257,13 @@ TEST_F(CombatTest, OnlyTheReusableBlastWorksTwice) {
 
 TEST_F(CombatTest, ADamageBarsScaleFollowsItsOwnersName) {
   const std::tuple<const char*, const char*, int, const char*> cases[] = {
-      {"Torreta", "", 3, "of10_3"},           {"Torreta", "", 25, "of10_9"},           {"Cañon Boss", "_40", 1, "of40_0"},
-      {"Cañon Boss", "_40", 41, "of40_39"},   {"Puerta_Boss_A", "_20", 5, "of20_4"},   {"Bunker_Derecha", "_20", 5, "of20_5"},
-      {"Boss", "_50", 50, "of50_49"},         {"Torreta", "_20", 1, "of20_9"}};
+      {"Torreta", "", 3, "of10_3"},          {"Torreta", "", 25, "of10_9"},
+      {"Cañon Boss", "_40", 1, "of40_0"},    {"Cañon Boss", "_40", 41, "of40_39"},
+      {"Puerta_Boss_A", "_20", 5, "of20_4"}, {"Bunker_Derecha", "_20", 5, "of20_5"},
+      {"Boss", "_50", 50, "of50_49"},        {"Torreta", "_20", 1, "of20_9"}};
   for (const auto& [owner, size, hits, picture] : cases) {
-    const ObjectRef bar = add(fmt::format("{{name: {}, children: [{{use: combat/damage_bar{}}}]}}", owner, size)).childAt(0);
+    const ObjectRef bar =
+        add(fmt::format("{{name: {}, children: [{{use: combat/damage_bar{}}}]}}", owner, size)).childAt(0);
     bar.send("BarraDamageBullet", hits);
     EXPECT_EQ(bar.get<SpriteRenderer>().sprite().id(), picture) << owner;
   }
