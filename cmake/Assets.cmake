@@ -3,14 +3,12 @@ find_program(KORDO_PYTHON python3 HINTS /usr/bin REQUIRED)  # The system's own h
 
 add_custom_target(kordo-assets ALL)
 foreach(kind art sound)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/tools/assets/build_${kind}.py)
-    add_custom_target(kordo-${kind}
-      COMMAND ${KORDO_PYTHON} tools/assets/build_${kind}.py --data data --out ${PROJECT_BINARY_DIR}/assets
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      COMMENT "Making the ${kind}"
-      VERBATIM)
-    add_dependencies(kordo-assets kordo-${kind})
-  endif()
+  add_custom_target(kordo-${kind}
+    COMMAND ${KORDO_PYTHON} tools/assets/build_${kind}.py --data data --out ${PROJECT_BINARY_DIR}/assets
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Making the ${kind}"
+    VERBATIM)
+  add_dependencies(kordo-assets kordo-${kind})
 endforeach()
 
 # A program in the build folder finds data/ and assets/ beside itself.

@@ -14,6 +14,7 @@
 #include "foundation/state/run_state.h"
 #include "platform/desktop.h"
 #include "platform/sound/openal_device.h"
+#include "platform/store_services/local_store.h"
 #include "platform/window.h"
 
 namespace kordo {
@@ -35,6 +36,7 @@ void openLog(const std::filesystem::path& folder) {
 void openFirstScene(World& world, Name chosen) {
   const Name scene = chosen.empty() ? world.firstScene() : chosen;
   if (!sceneExists(scene)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", scene));
+  provideLocalStoreServices();
   if (!chosen.empty()) skipToPlay({});
   world.openScene(scene);
 }

@@ -1,6 +1,7 @@
 #include "foundation/run_start.h"
 
 #include "engine/host/host.h"
+#include "engine/scene/template_loading.h"
 #include "engine/storage/storage.h"
 #include "foundation/checkpoints/checkpoints.h"
 #include "foundation/flow/level_loader.h"
@@ -48,6 +49,7 @@ void chooseLanguage() {
 
 void skipToPlay(RunChoices choices) {
   storeFirstRunSettings();
+  spawn(loadTemplate("services/direct_start"));
   resetRun(kDefaultSpareLives, false);
   chooseLanguage();
   resetLevelProgress(kMostLifeCrates);

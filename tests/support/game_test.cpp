@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "engine/input/input.h"
+#include "platform/store_services/local_store.h"
 
 namespace kordo {
 namespace {
@@ -33,6 +34,7 @@ GameTest::~GameTest() {
 void GameTest::restart(std::uint64_t seed) {
   world_.reset();
   world_ = std::make_unique<World>(World::Settings{buildFolder() / "data", buildFolder() / "assets", seed});
+  provideLocalStoreServices();
   nameScene("Test");
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "platform/desktop.h"
+#include "platform/store_services/local_store.h"
 
 namespace kordo::rig {
 namespace {
@@ -23,6 +24,7 @@ void applySettings(const StartOptions& options) {
 }
 
 void openScene(World& world, const StartOptions& options) {
+  provideLocalStoreServices();
   if (!options.scene.empty()) {
     requireScene(options.scene);
     skipToPlay(options.choices);

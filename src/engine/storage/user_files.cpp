@@ -50,7 +50,7 @@ bool UserFiles::write(const std::string& name, std::string_view text) {
   const fs::path path = pathOf(name);
   const fs::path draft = pathOf(name + ".new");
   std::error_code error;
-  fs::create_directories(folder_, error);
+  fs::create_directories(path.parent_path(), error);
   if (!error) error = writeWhole(draft, text);
   if (!error) fs::rename(draft, path, error);
   if (!error) return true;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include "foundation/state/pointer_state.h"
+
 namespace kordo {
 
 /// The part of the screen that the touch and gamepad cursor stays in.
@@ -18,11 +20,8 @@ private:
 };
 
 /// Hides the pointers that a scene does not start with.
-class DetectJoystickPC : public Component {
+class DetectJoystickPC : public Component, public JoystickState {
 public:
-  /// Stays false: its readers would hand the aim to a pointer object that nothing moves.
-  static inline bool& mandoDetectado = shared(false);
-
   static void describe(Type<DetectJoystickPC>& type);
 
 private:

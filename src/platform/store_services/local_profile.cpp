@@ -1,0 +1,98 @@
+#include "platform/store_services/local_profile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/template_loading.h"
+#include "engine/storage/storage.h"
+
+namespace kordo {
+namespace {
+
+constexpr const char* kProfileFile = "profile.json";
+constexpr double kUnlocked = 100;
+
+bool isListed(Name kind, const std::string& id) {
+  return std::ranges::count(LocalProfile::catalogue()[kind].expandedItems(), id, &Data::text) > 0;
+}
+
+void openScreen(Name screen) {
+  if (!findByTag("Store Screen")) spawn(loadTemplate(screen));
+}
+
+}  // namespace
+
+void LocalProfile::signIn(Done done) {
+  later([this, done] {
+    if (!std::exchange(signedIn_, true)) load();
+    done(true);
+  });
+}
+
+void LocalProfile::load() {
+  const std::optional<std::string> text = userFiles().read(kProfileFile);
+  if (!text) return;
+  try {
+    const auto json = nlohmann::json::parse(*text);
+    json.at("achievements").get_to(achievements_);
+    json.at("leaderboards").get_to(leaderboards_);
+    json.at("events").get_to(events_);
+  } catch (const nlohmann::json::exception&) {
+    userFiles().setAside(kProfileFile);
+  }
+}
+
+bool LocalProfile::save() const {
+  const nlohmann::json json{{"achievements", achievements_}, {"leaderboards", leaderboards_}, {"events", events_}};
+  return userFiles().write(kProfileFile, json.dump(2));
+}
+
+void LocalProfile::change(bool known, const std::function<void()>& apply, Done done) {
+  const bool allowed = known && signedIn_;
+  if (allowed) apply();
+  later([done = std::move(done), accepted = allowed && save()] { done(accepted); });
+}
+
+void LocalProfile::reportProgress(const std::string& achievement, double percent, Done done) {
+  const auto raise = [&] {
+    achievements_[achievement] = std::min(std::max(percent, achievements_[achievement]), kUnlocked);
+  };
+  change(isListed("achievements", achievement), raise, std::move(done));
+}
+
+/// None of the game's achievements counts steps, so a step is taken as one per cent.
+void LocalProfile::incrementAchievement(const std::string& achievement, int steps, Done done) {
+  const auto found = achievements_.find(achievement);
+  reportProgress(achievement, (found == achievements_.end() ? 0 : found->second) + steps, std::move(done));
+}
+
+void LocalProfile::reportScore(const std::string& leaderboard, std::int64_t score, Done done) {
+  const bool isTime = isListed("times", leaderboard);
+  const auto keepBest = [&] {
+    const std::int64_t earlier = best(leaderboard).value_or(score);
+    leaderboards_[leaderboard] = isTime ? std::min(earlier, score) : std::max(earlier, score);
+  };
+  change(isTime || isListed("scores", leaderboard), keepBest, std::move(done));
+}
+
+void LocalProfile::incrementEvent(const std::string& event, std::uint32_t amount) {
+  change(
+      true, [&] { events_[event] += amount; }, [](bool) {});
+}
+
+void LocalProfile::showAchievements() { openScreen("store/achievements"); }
+
+void LocalProfile::showLeaderboard(const std::string& leaderboard) {
+  featured_ = leaderboard;
+  openScreen("store/leaderboards");
+}
+
+bool LocalProfile::isUnlocked(const std::string& achievement) const {
+  return achievements_.contains(achievement) && achievements_.at(achievement) >= kUnlocked;
+}
+
+std::optional<std::int64_t> LocalProfile::best(const std::string& leaderboard) const {
+  if (!leaderboards_.contains(leaderboard)) return std::nullopt;
+  return leaderboards_.at(leaderboard);
+}
+
+}  // namespace kordo
