@@ -1,6 +1,7 @@
 #include "engine/storage/storage.h"
 #include "foundation/state/medal_state.h"
 #include "foundation/tags.h"
+#include "platform/store_services/local_profile.h"
 #include "screens/hud_fixture.h"
 #include "screens/results/mission_record.h"
 
@@ -109,6 +110,21 @@ TEST_F(ResultsTest, MissionFiveKeepsItsFlagAndBestScoreButNoTime) {
   EXPECT_EQ(store().getInt("Nivel 5scoreHard"), 900);
   EXPECT_EQ(store().getString("nivel5HardHecho"), "true");
   EXPECT_FALSE(store().has("minutosNivel5Hard") || store().has("nivel5EasyHecho"));
+}
+
+TEST_F(ResultsTest, ReportsToTheMissionsOwnBoardsAndAchievement) {
+  place("services/achievements");
+  step();
+  RunState::score = 1200;
+  finish("Nivel 1", {2, 5});
+  RunState::easy = false;
+  finish("Nivel 5", {3, 10});
+  const auto& profile = dynamic_cast<LocalProfile&>(service<GameService>());
+  EXPECT_EQ(profile.best("score_easy_1"), 1200);
+  EXPECT_EQ(profile.best("time_easy_1"), 125);
+  EXPECT_EQ(profile.best("time_nightmare_5"), 190);
+  EXPECT_TRUE(profile.isUnlocked("rookie") && profile.isUnlocked("pixels"));
+  EXPECT_FALSE(profile.isUnlocked("fearless") || profile.isUnlocked("maximum"));
 }
 
 TEST_F(ResultsTest, TheMissionSelectShowsWhatWasEarned) {

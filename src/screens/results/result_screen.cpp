@@ -5,11 +5,22 @@
 #include "foundation/scene_names.h"
 #include "foundation/state/run_state.h"
 #include "screens/results/mission_record.h"
+#include "services/achievement_manager.h"
 
 namespace kordo {
 namespace {
 
-constexpr int kLastWithResults = 5;
+struct MissionAchievements {
+  const char* easy;
+  const char* nightmare;
+};
+
+/// Missions 1 to 5. The end credits report the sixth.
+constexpr MissionAchievements kAchievements[] = {
+    {"Rookie on Duty", "Fearless Soldier"},     {"Local Hero", "Bullets, Sweat & Glory"},
+    {"Pixel Trooper", "Kordo Mode Engaged"},    {"Boom Artist", "8-Bit Veteran"},
+    {"Maximum Kordo", "Blood, Sweat & Pixels"},
+};
 
 /// The screen at a level's end: it shows the mission's time, reports it, and keeps it if it is the best yet.
 class CanvasPantallaTiempoFade : public Component {
@@ -57,10 +68,11 @@ private:
     logInfo("La comprobacion se realiza en {}", MissionRecord::difficulty());
     const int mission = scene::missionNumber(sceneName());
     if (mission == 0) logInfo("No está definido este nivel en Canvas Pantalla Tiempo");
-    if (mission == 0 || mission > kLastWithResults) return;
+    if (mission == 0 || mission > std::ssize(kAchievements)) return;
 
     if (mission <= MissionRecord::kLastRated) keepIfBest(mission);
     MissionRecord(mission).markCompleted();
+    report(mission);
   }
 
   void keepIfBest(int mission) {
@@ -79,6 +91,15 @@ private:
     }
     record.setBestTime(time);
     imagen[kStarsEntry]->setSprite(spriteEstrellas[record.stars()]);
+  }
+
+  static void report(int mission) {
+    if (!AchievementManager::I) return;
+    AchievementManager& games = *AchievementManager::I;
+    const std::string board = fmt::format("{}. Lvl {}", RunState::easy ? "Easy" : "Nightmare", mission);
+    games.ReportScore(RunState::score, "High Score - " + board);
+    games.ReportScore(missionTime().inSeconds(), "SpeedRun - " + board);
+    games.Unlock(byDifficulty(kAchievements[mission - 1].easy, kAchievements[mission - 1].nightmare));
   }
 
   List<Ref<Image>> imagen;
