@@ -1,0 +1,137 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "foundation/tags.h"
+#include "hero/body/hero.h"
+
+namespace kordo {
+namespace {
+
+/// Getting into the motor boat and out of it.
+class HeroBoating : public HeroPart {
+public:
+  static void describe(Type<HeroBoating>& type) {
+    type.field("barca", &HeroBoating::barca);
+    type.field("pisadas", &HeroBoating::pisadas, optional);
+    type.message("ActivarBarca", [](HeroBoating& self) { self.setAfloat(true); });
+    type.message("DesactivarBarca", [](HeroBoating& self) { self.setAfloat(false); });
+  }
+
+private:
+  void setAfloat(bool afloat) {
+    HeroState::water = afloat;
+    animator().setBool("activarBarca", afloat);
+    barca.setActive(afloat);
+    if (pisadas) pisadas->setEnabled(!afloat);
+    hero().rifle.send("CambiarTipoBullet", afloat);
+  }
+
+  ObjectRef barca;
+  Ref<Component> pisadas;  // What leaves his footprints.
+};
+
+/// The boat under the hero: it turns with his steering, revs and leaves a wake.
+class Barca : public Component {
+public:
+  static void describe(Type<Barca>& type) {
+    type.field("olasPrefbs", &Barca::olasPrefbs);
+    type.field("repetOlas", &Barca::repetOlas);
+    type.field("colider", &Barca::colider);
+  }
+
+private:
+  enum Hull { Up, Down, Right, Left };
+
+  static constexpr Seconds kFirstWake = 1s;
+  static constexpr float kIdlePitch = 0.3f;
+  static constexpr float kFullPitch = 0.5f;
+  static constexpr float kRevRate = 2;  // Of pitch, a second.
+  static constexpr float kSteeringThreshold = 0.5f;
+
+  void onEnable() override { callRepeating(kFirstWake, repetOlas, &Barca::InstanciarOlas); }
+
+  void onFrame() override {
+    const bool moving = HeroState::_movement;
+    animator().setFloat("animacionIdle", HeroState::_valorAnimacionIdle);
+    animator().setFloat("axisHO", HeroState::axisH);
+    animator().setFloat("axisVE", HeroState::axisV);
+    animator().setBool("idle", !moving);
+    animator().setBool("run", moving);
+    AudioSource& motor = get<AudioSource>();
+    const float rev = (moving ? kRevRate : -kRevRate) * frameSeconds();
+    motor.setPitch(std::clamp(motor.pitch() + rev, kIdlePitch, kFullPitch));
+  }
+
+  void onPhysicsStep() override {
+    if (HeroState::_muerte) return;
+    if (std::abs(HeroState::axisV) > kSteeringThreshold) return useHull(HeroState::axisV > 0 ? Up : Down);
+    if (std::abs(HeroState::axisH) > kSteeringThreshold) useHull(HeroState::axisH > 0 ? Right : Left);
+  }
+
+  void useHull(Hull hull) {
+    for (int i = 0; i < colider.count(); ++i) colider[i]->setEnabled(i == hull);
+  }
+
+  void InstanciarOlas() {
+    if (HeroState::_movement) spawn(olasPrefbs, object().child("Olas").position());
+  }
+
+  TemplateRef olasPrefbs;
+  Seconds repetOlas = 0.25s;
+  List<Ref<Collider>> colider;
+};
+
+/// Where a ride ends: the boat is left moored, and the hero steps ashore at the first child.
+class DockingPoint : public Component {
+public:
+  static void describe(Type<DockingPoint>& type) { type.field("barca", &DockingPoint::barca); }
+
+protected:
+  void onTriggerExit(Collider& other) override {
+    if (other.hasTag(tag::Barca)) sale = true;
+  }
+
+  void onTriggerEnter(Collider& other) override {
+    if (!other.hasTag(tag::Barca) || !std::exchange(sale, false)) return;
+    const ObjectRef player = firstHero().body();
+    barca.setActive(true);
+    player.setPosition(object().childAt(0).position());
+    player.send("DesactivarBarca");
+    object().setActive(false);
+  }
+
+  bool sale = true;  // Ready for the boat.
+
+private:
+  ObjectRef barca;
+};
+
+/// The dock that the ride starts from, which the boat must leave before it can land there.
+class Control1Barca : public DockingPoint {
+  void onCreate() override { sale = false; }
+};
+class Control2Barca : public DockingPoint {};
+class Control3Barca : public DockingPoint {};
+
+/// Opens a dock again once the boat is well clear of it.
+class AuxControl : public Component {
+public:
+  static void describe(Type<AuxControl>& type) { type.field("_control", &AuxControl::_control); }
+
+private:
+  void onTriggerExit(Collider& other) override {
+    if (other.hasTag(tag::BarcaControl)) _control.setActive(true);
+  }
+
+  ObjectRef _control;
+};
+
+KORDO_COMPONENT(HeroBoating);
+KORDO_COMPONENT(Barca);
+KORDO_COMPONENT(Control1Barca);
+KORDO_COMPONENT(Control2Barca);
+KORDO_COMPONENT(Control3Barca);
+KORDO_COMPONENT(AuxControl);
+
+}  // namespace
+}  // namespace kordo
