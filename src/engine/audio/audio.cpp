@@ -75,6 +75,7 @@ std::vector<Voice> Audio::audibleVoices() const {
                 .gain = std::min(source->volume_, 1.f) * listenerVolume_,
                 .pitch = source->pitch_,
                 .loop = source->loop_};
+    if (!source->clip_.name().str().starts_with("music/")) voice.gain *= effectsVolume_;
     if (source->fadesWithDistance_ && camera) placeAt(voice, source->object().position() - camera.position());
     if (voice.gain > kInaudibleGain && voice.pitch > 0) voices.push_back(voice);
   }

@@ -22,10 +22,14 @@ public:
   /// Kept between 0 and 1.
   void setListenerVolume(float volume);
 
+  /// Scales every sound that is not music, until the scene ends.
+  void setEffectsVolume(float volume) { effectsVolume_ = volume; }
+
   /// The device must outlive the world. Without one, play is silent and otherwise the same.
   void setDevice(SoundDevice* device) { device_ = device; }
 
   void onStage(Stage stage) override;
+  void onSceneUnloaded() override { effectsVolume_ = 1; }
   void addTo(StateHash& hash) const override;
 
 private:
@@ -40,6 +44,7 @@ private:
   std::vector<Ref<AudioSource>> playing_;
   std::uint64_t voicesStarted_ = 0;
   float listenerVolume_ = 1;
+  float effectsVolume_ = 1;
 };
 
 inline Audio& audio() { return service<Audio>(); }

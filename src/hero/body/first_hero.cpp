@@ -68,10 +68,10 @@ void PlayerPcAnimationManager::onPhysicsStep() {
   Hero::onPhysicsStep();
   if (!RunState::debugVersion) return;
   const auto isHeld = [](Key key, Key onMac) {
-    return input().key(key).held || (host().platform() == Platform::Mac && input().key(onMac).held);
+    return input().key(key).held || (host().platform() == Platform::MacOs && input().key(onMac).held);
   };
-  const bool on = isHeld(Key::NumpadPlus, Key::Digit0);
-  const bool off = isHeld(Key::NumpadMinus, Key::Digit9);
+  const bool on = isHeld(Key::KeypadPlus, Key::Digit0);
+  const bool off = isHeld(Key::KeypadMinus, Key::Digit9);
   if (!on && !off) return;
   for (const HeroSide& each : bothHeroes()) {
     if (each.isPlaying()) each.immortal = !off;

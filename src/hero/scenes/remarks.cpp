@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "foundation/language/language.h"
 #include "foundation/switches.h"
 #include "hero/body/hero.h"
 
@@ -120,7 +122,22 @@ private:
   int sorpresaObjeto = 0;
 };
 
+/// A bubble that shows its line in the player's language.
+class SpeechBubble : public Component {
+public:
+  static void describe(Type<SpeechBubble>& type) {
+    type.field("lines", &SpeechBubble::lines);
+    type.shorthand("lines");
+  }
+
+private:
+  void onEnable() override { sprite().setSprite(inCurrentLanguage(lines)); }
+
+  List<Sprite> lines;
+};
+
 KORDO_COMPONENT(HeroRemarks);
+KORDO_COMPONENT(SpeechBubble);
 
 }  // namespace
 }  // namespace kordo
