@@ -7,6 +7,7 @@
 #include "foundation/sound/volume_settings.h"
 #include "foundation/tags.h"
 #include "hero/scenes/gag_handshake.h"
+#include "services/achievement_manager.h"
 
 namespace kordo {
 namespace {
@@ -42,6 +43,9 @@ void PlayerPcAnimationManager::onCreate() {
 }
 
 void PlayerPcAnimationManager::onFirstFrame() {
+  if (AchievementManager::I) {
+    AchievementManager::I->IncrementEvent(fmt::format("{} {} start", sceneName(), byDifficulty("easy", "nightmare")), 1);
+  }
   if (!hasWeapons()) putUpFists();
 }
 

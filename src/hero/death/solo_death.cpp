@@ -7,6 +7,7 @@
 #include "foundation/tags.h"
 #include "hero/death/hero_death.h"
 #include "hero/death/tombstones.h"
+#include "services/advertisements.h"
 
 namespace kordo {
 namespace {
@@ -117,6 +118,7 @@ void SoloDeath::LimpiarLapidas() {
 }
 
 void SoloDeath::FinPartida() {
+  if (const Ref<loadInterstitial> advertisement = findComponent<loadInterstitial>()) advertisement->ShowAd();
   if (!hasSpareLife()) return endRun();
   --RunState::vidas;
   loadScene(sceneName());

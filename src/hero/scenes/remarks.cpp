@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "foundation/language/language.h"
+#include "engine/ui/texts.h"
 #include "foundation/switches.h"
 #include "hero/body/hero.h"
 
