@@ -29,7 +29,9 @@ void PlayerPcAnimationManager::describe(Type<PlayerPcAnimationManager>& type) {
   type.message("RefrescarFx", &Self::RefrescarFx);
 }
 
-PlayerPcAnimationManager& PlayerPcAnimationManager::find() { return firstHero().body().get<PlayerPcAnimationManager>(); }
+PlayerPcAnimationManager& PlayerPcAnimationManager::find() {
+  return firstHero().body().get<PlayerPcAnimationManager>();
+}
 
 void PlayerPcAnimationManager::onCreate() {
   Hero::onCreate();
@@ -44,7 +46,8 @@ void PlayerPcAnimationManager::onCreate() {
 
 void PlayerPcAnimationManager::onFirstFrame() {
   if (AchievementManager::I) {
-    AchievementManager::I->IncrementEvent(fmt::format("{} {} start", sceneName(), byDifficulty("easy", "nightmare")), 1);
+    AchievementManager::I->IncrementEvent(fmt::format("{} {} start", sceneName(), byDifficulty("easy", "nightmare")),
+                                          1);
   }
   if (!hasWeapons()) putUpFists();
 }

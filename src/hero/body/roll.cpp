@@ -75,7 +75,11 @@ private:
     setOff();
     co_await wait(kBumpWindow);
     detectosColisionRolling->rest();
-    co_await (side().bumped ? stagger() : tumble());
+    if (side().bumped) {
+      co_await stagger();
+    } else {
+      co_await tumble();
+    }
     side().bumped = false;
     hero().release(Hold::Roll);
   }

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/tags.h"
 #include "hero/body/hero.h"
+#include "hero/footprints.h"
 
 namespace kordo {
 namespace {
@@ -12,7 +13,6 @@ class HeroBoating : public HeroPart {
 public:
   static void describe(Type<HeroBoating>& type) {
     type.field("barca", &HeroBoating::barca);
-    type.field("pisadas", &HeroBoating::pisadas, optional);
     type.message("ActivarBarca", [](HeroBoating& self) { self.setAfloat(true); });
     type.message("DesactivarBarca", [](HeroBoating& self) { self.setAfloat(false); });
   }
@@ -22,12 +22,11 @@ private:
     HeroState::water = afloat;
     animator().setBool("activarBarca", afloat);
     barca.setActive(afloat);
-    if (pisadas) pisadas->setEnabled(!afloat);
+    get<InstantiatePisada>().setEnabled(!afloat);
     hero().rifle.send("CambiarTipoBullet", afloat);
   }
 
   ObjectRef barca;
-  Ref<Component> pisadas;  // What leaves his footprints.
 };
 
 /// The boat under the hero: it turns with his steering, revs and leaves a wake.

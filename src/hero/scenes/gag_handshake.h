@@ -4,7 +4,8 @@
 
 namespace kordo {
 
-/// The hero's side of a comic scene: he steps aside while the gag's own actor plays him, and is safe until a while after.
+/// The hero's side of a comic scene: he steps aside while the gag's own actor plays him, and is safe until a while
+/// after.
 class HeroGags : public HeroPart {
 public:
   static constexpr Seconds kShortGrace = 2s;

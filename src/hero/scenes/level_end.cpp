@@ -141,7 +141,7 @@ private:
     co_await wait(kBeat);
     co_await dance();
     co_await wait(kBeat);
-    co_await (RunState::cooperativo ? leadPartnersOn() : leaveForBriefing());
+    start(RunState::cooperativo ? leadPartnersOn() : leaveForBriefing());
   }
 
   Routine dance() {

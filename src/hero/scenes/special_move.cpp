@@ -43,12 +43,12 @@ private:
 
   void onFrame() override {
     if (phase == Phase::Watching && canCharge()) begin();
-    if (phase == Phase::Charging || phase == Phase::Finishing) {
-      // A victim who vanishes can no longer say that it is over.
-      if (!target || !target.isActive()) return void(start(TargetMuerto()));
-      if (phase == Phase::Charging) charge();
-    }
+    // A victim who vanishes can no longer say that it is over.
+    if (isUnderWay() && (!target || !target.isActive())) start(TargetMuerto());
+    if (phase == Phase::Charging) charge();
   }
+
+  bool isUnderWay() const { return phase == Phase::Charging || phase == Phase::Finishing; }
 
   bool canCharge() const {
     if (!marked || !marked.isActive() || marked.hasTag(tag::Finish, tag::EnemyFinish)) return false;
@@ -108,7 +108,7 @@ private:
 
   /// Soldiers also say this when they die in other ways.
   Routine TargetMuerto() {
-    if (phase != Phase::Charging && phase != Phase::Finishing) co_return;
+    if (!isUnderWay()) co_return;
     phase = Phase::Recovering;
     RunState::_golpeEspecial = false;
     animator().setBool(kFinishers[opcion], false);
@@ -142,7 +142,9 @@ private:
 /// A zone that marks a soldier for the finishing move when the hero first walks in.
 class NuevoTargetEspecial : public Component {
 public:
-  static void describe(Type<NuevoTargetEspecial>& type) { type.field("target", &NuevoTargetEspecial::target, optional); }
+  static void describe(Type<NuevoTargetEspecial>& type) {
+    type.field("target", &NuevoTargetEspecial::target, optional);
+  }
 
 private:
   void onCreate() override {

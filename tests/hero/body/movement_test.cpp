@@ -33,7 +33,7 @@ TEST_F(HeroMovementTest, HeTakesInputAfterTheOpeningExceptInThePrison) {
 }
 
 TEST_F(HeroMovementTest, SectorNamesGiveFacings) {
-  const std::pair<Name, int> cases[] = {{"1", 1},  {"32", 32}, {"444", 4}, {"310", 31}, {"33", 0},
+  const std::pair<Name, int> cases[] = {{"1", 1},   {"32", 32}, {"444", 4}, {"310", 31}, {"33", 0},
                                         {"999", 0}, {"240", 0}, {"7b", 0},  {Name(), 0}};
   for (const auto& [name, facing] : cases) EXPECT_EQ(facingOfSector(name), facing) << name.str();
 }
