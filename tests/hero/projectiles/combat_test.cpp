@@ -255,6 +255,38 @@ TEST_F(CombatTest, OnlyTheReusableBlastWorksTwice) {
   EXPECT_EQ(std::ranges::count(heard(victim), "dead"), 3);
 }
 
+TEST_F(CombatTest, TheSpecialMoveOnlyShieldsALoneHero) {
+  for (const bool coop : {false, true}) {
+    restart();
+    RunState::cooperativo = coop;
+    const ObjectRef kordo = dummy({0, 0}, "tag: Player, DestroyPlayerBullet: {colisonSpecialMove: On}, children: [{name: On}]");
+    const ObjectRef shot = fire("gun_bullet", {0, 1.5f});
+    advance(1s);
+    EXPECT_FALSE(shot);
+    EXPECT_EQ(heard(kordo).size(), coop ? 1 : 0);
+  }
+}
+
+TEST_F(CombatTest, ATunnelClosesTheFiringGateWhileTheHeroIsInIt) {
+  add("{layer: Zone, BoxCollider: {trigger: true}, AudioSource: props/echo, DisparoInterruptor: {}}");
+  WeaponState::_clickDisparoActive = true;
+  const ObjectRef kordo = hero({0, 0});
+  step(2);
+  EXPECT_FALSE(WeaponState::_clickDisparoActive);
+  kordo.move({2, 0});
+  step(2);
+  EXPECT_TRUE(WeaponState::_clickDisparoActive);
+}
+
+TEST_F(CombatTest, AGrenadeAlertExplodesAndLeavesAshes) {
+  const ObjectRef kordo = hero({0.3f, 0});
+  const ObjectRef alert = fire("grenade_alert");
+  advance(2.5s);
+  EXPECT_THAT(heard(kordo), ElementsAre("blown", "hurt"));
+  EXPECT_TRUE(alert.get<SpriteRenderer>().isEnabled());
+  EXPECT_EQ(alert.get<SpriteRenderer>().sprite().id(), "scorch_1");
+}
+
 TEST_F(CombatTest, ADamageBarsScaleFollowsItsOwnersName) {
   const std::tuple<const char*, const char*, int, const char*> cases[] = {
       {"Torreta", "", 3, "of10_3"},          {"Torreta", "", 25, "of10_9"},
