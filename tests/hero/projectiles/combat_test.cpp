@@ -259,7 +259,8 @@ TEST_F(CombatTest, TheSpecialMoveOnlyShieldsALoneHero) {
   for (const bool coop : {false, true}) {
     restart();
     RunState::cooperativo = coop;
-    const ObjectRef kordo = dummy({0, 0}, "tag: Player, DestroyPlayerBullet: {colisonSpecialMove: On}, children: [{name: On}]");
+    const ObjectRef kordo =
+        dummy({0, 0}, "tag: Player, DestroyPlayerBullet: {colisonSpecialMove: On}, children: [{name: On}]");
     const ObjectRef shot = fire("gun_bullet", {0, 1.5f});
     advance(1s);
     EXPECT_FALSE(shot);
