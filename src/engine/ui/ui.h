@@ -16,6 +16,7 @@ public:
   void select(Selectable& target);
 
   bool isHovered(const Selectable& target) const { return hovered_.get() == &target; }
+  bool isAnyHovered() const { return static_cast<bool>(hovered_); }
   bool isPressed(const Selectable& target) const;
   /// The mouse has moved or clicked since any other device was last used on a canvas.
   bool isMouseInUse() const { return mouseInUse_; }

@@ -1,5 +1,6 @@
 #include "foundation/input/input_interpreter.h"
 
+#include "engine/ui/ui.h"
 #include "foundation/input/pointers.h"
 #include "foundation/scene_names.h"
 #include "foundation/state/hero_state.h"
@@ -59,6 +60,11 @@ void SistemaControlMovil::onFirstFrame() {
 void SistemaControlMovil::centerTapNoAbailable() {
   centerTapActionStateAvailable = false;
   callLater(kTapBlockTime, [this] { centerTapActionStateAvailable = true; });
+}
+
+bool SistemaControlMovil::claimButtonPress() {
+  centerTapNoAbailable();
+  return !RunState::cooperativo || RunState::tipoEntrada == input_kind::Touchscreen;
 }
 
 void SistemaControlMovil::onFrame() {
@@ -165,7 +171,7 @@ void SistemaControlMovil::readActions() {
   if (actions.Rotate().triggered()) downActionState = true;
   if (actions.Fire().triggered()) {
     downActionState = false;
-    centerTapActionState = true;
+    centerTapActionState = RunState::tipoEntrada != input_kind::Pc || !ui().isAnyHovered();  // Not a click on the HUD.
   }
   if (touchId == kNoFinger) {
     timeDragging = actions.Fire().inProgress() ? timeDragging + frameTime() : 0s;

@@ -18,6 +18,8 @@ public:
 
   /// Keeps the tap that has just pressed a button on the screen from also firing.
   void centerTapNoAbailable();
+  /// The same for a button of the first hero's. False for a click in co-op, where the mouse is not his.
+  bool claimButtonPress();
 
   Vec2 movementDirectionNormalized{0, 0};
   Vec2 mobileCursorPosition{0, 0};  ///< The touch and gamepad cursor, in screen pixels.
