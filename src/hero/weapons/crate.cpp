@@ -26,12 +26,12 @@ void Crate::open() {
   hecho = true;
   closedSprite = sprite().sprite();
   sprite().setSprite(abierto);
+  sprite().setOrder(kFlatOrder);  // Or its lid would hide him.
   spawn(burst, position());
 }
 
 void Crate::flatten() {
   sprite().setSprite(recogido);
-  sprite().setOrder(kFlatOrder);
   get<BoxCollider>().setEnabled(false);
 }
 

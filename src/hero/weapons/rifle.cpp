@@ -18,7 +18,9 @@ constexpr float kMouseJitterSquared = 0.1f;  // Pixels.
 constexpr float kStickThreshold = 0.2f;
 
 /// In co-op the mouse is the second hero's.
-ButtonState fireButton() { return input().button("Fire", RunState::cooperativo ? Devices::gamepads() : Devices::all()); }
+ButtonState fireButton() {
+  return input().button("Fire", RunState::cooperativo ? Devices::gamepads() : Devices::all());
+}
 
 bool isMouseInUse() {
   const Vec2 moved = input().mouseDelta();
@@ -117,7 +119,8 @@ void Rifle2D::aim() {
     object().setUp(mouseScreenPosition);
     return;
   }
-  if (!std::exchange(punteroReseted, true)) sistemaContolMovilTarget->mobileCursorPosition = glm::floor(screenSize() / 2.f);
+  if (!std::exchange(punteroReseted, true))
+    sistemaContolMovilTarget->mobileCursorPosition = glm::floor(screenSize() / 2.f);
   pointAt(mainCamera().screenToWorld(cursor()));
 }
 
