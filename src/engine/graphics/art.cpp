@@ -87,4 +87,6 @@ void Art::use(Sprite sprite) {
   if (sprite && std::ranges::find(inUse_, sprite.info().sheet) == inUse_.end()) inUse_.push_back(sprite.info().sheet);
 }
 
+void Art::spare(Sprite sprite) { std::erase(inUse_, sprite.info().sheet); }
+
 }  // namespace kordo

@@ -23,6 +23,8 @@ public:
   /// Says that the scene needs a sprite that was read earlier, so that it is ready before it is first drawn.
   void use(Sprite sprite);
 
+  /// Says that the scene will not show this sprite's sheet after all. Drawing from it would still load it, late.
+  void spare(Sprite sprite);
   std::span<const Sheet* const> sheetsInUse() const { return inUse_; }
   void onSceneUnloaded() override { inUse_.clear(); }
 

@@ -16,6 +16,8 @@ constexpr float kSidewaysRate = 1;
 constexpr float kVerticalRate = 2;
 constexpr float kDeathRate = 10;
 
+constexpr Vec2 kHerosMiddle{0, 0.3f};  // His origin is between his feet.
+
 // A mouse above the first height, in pixels, looks ahead; below the second it looks back.
 constexpr float kMouseAhead = 200;
 constexpr float kMouseBack = 75;
@@ -92,7 +94,7 @@ Vec2 CameraFollowAction::gapToTarget() const { return target.position() - positi
 void CameraFollowAction::onFrame() { RunState::cooperativo ? followBoth() : followAlone(); }
 
 void CameraFollowAction::followAlone() {
-  if (muerteKordo) return object().move((target.position() - position()) * kDeathRate * frameSeconds());
+  if (muerteKordo) return object().move((target.position() + kHerosMiddle - position()) * kDeathRate * frameSeconds());
   const Vec2 gap = gapToTarget();
   if (!_followTotal) {
     object().move({0, gap.y * kVerticalRate * frameSeconds()});

@@ -27,6 +27,7 @@ private:
   static constexpr float kBlinkRate = 12;  // Radians a second.
   static constexpr float kBlinkThreshold = 0.75f;
   static constexpr int kUnderTheGround = -100;
+  static constexpr Seconds kWinceCue = 0.05s;
   static constexpr Seconds kBlastFlight = 0.1s;
   static constexpr Seconds kBlastDaze = 2s;
   static constexpr Seconds kTripTime = 0.2s;
@@ -53,8 +54,15 @@ private:
     HeroState::balasInvulnerable = true;
     callLater(kGraceTime, &HeroDamage::BalasInvulnerableOff);
     start(blink());
-    if (side().inControl) animator().setTrigger("herido");
+    if (side().inControl) start(wince());
     hero().tellHud("CorazonRoto", HeroState::corazonRoto);
+  }
+
+  /// A knock-down that comes with the hit goes first, and must not be followed by a late wince.
+  Routine wince() {
+    animator().setTrigger("herido");
+    co_await wait(kWinceCue);
+    animator().resetTrigger("herido");
   }
 
   Routine blink() {
@@ -140,17 +148,23 @@ private:
     const int valor = (facing - 1) / kFacingsPerPose;
     if (facing < 1 || !imagen.hasIndex(valor)) co_return;
     freeze(true);
-    co_await wait(kDelay);
+    co_await holdUnlessFloored(kDelay);
     const bool wasFlipped = sprite().flipX();
     hero().suspend(Hold::Wince);
     caidaAudio->play(cries.pick());
     // Only the picture is mirrored: turning the object over would take his aim and colliders with it.
     sprite().setFlipX(valor >= kFirstMirroredPose);
     sprite().setSprite(imagen[valor]);
-    co_await wait(kPoseTime);
+    co_await holdUnlessFloored(kPoseTime);
     sprite().setFlipX(wasFlipped);
     freeze(false);
     hero().resume(Hold::Wince);
+  }
+
+  Wait holdUnlessFloored(Seconds time) {
+    return waitUntil([this, end = gameTime() + time] {
+      return gameTime() >= end || side().dead || animator().getBool("muerteOnda") || animator().getBool("caida");
+    });
   }
 
   void freeze(bool frozen) {

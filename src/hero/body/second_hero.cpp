@@ -1,3 +1,4 @@
+#include "engine/graphics/art.h"
 #include "engine/input/input.h"
 #include "hero/body/hero.h"
 
@@ -39,7 +40,25 @@ private:
   ObjectRef puntero2;
 };
 
+/// Keeps the partner's sheets, each named by one of its sprites, out of memory in a one-player game.
+class CoopOnlyArt : public Component {
+public:
+  static void describe(Type<CoopOnlyArt>& type) {
+    type.field("sprites", &CoopOnlyArt::sprites);
+    type.shorthand("sprites");
+  }
+
+private:
+  void onCreate() override {
+    if (RunState::cooperativo) return;
+    for (const Sprite sprite : sprites) service<Art>().spare(sprite);
+  }
+
+  List<Sprite> sprites;
+};
+
 KORDO_COMPONENT(Player2PCManager);
+KORDO_COMPONENT(CoopOnlyArt);
 
 }  // namespace
 }  // namespace kordo

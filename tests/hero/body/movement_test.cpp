@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/graphics/art.h"
 #include "hero/body/hero.h"
 #include "support/level_test.h"
 
@@ -102,6 +103,14 @@ TEST_F(HeroMovementTest, InCoopEachHeroObeysOnlyHisOwnDevice) {
   feed("<Gamepad>/leftStick", {-1, 0});
   EXPECT_NEAR(distanceIn(1s), 1.1f, 0.08f);
   EXPECT_EQ(partner().position(), partnerRest);
+}
+
+TEST_F(HeroMovementTest, ThePartnersPicturesAreOnlyLoadedInCoop) {
+  for (const bool coop : {false, true}) {
+    startLevel({.coop = coop});
+    const Sheet* partners = service<Art>().find("hero/partner/facing_0").info().sheet;
+    EXPECT_EQ(std::ranges::count(service<Art>().sheetsInUse(), partners), coop);
+  }
 }
 
 }  // namespace
