@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/storage/storage.h"
+#include "foundation/input/input_interpreter.h"
 #include "foundation/state/hero_state.h"
 #include "foundation/state/weapon_state.h"
 #include "foundation/tags.h"
@@ -63,6 +64,23 @@ TEST_F(PauseTest, EachKeyPressCountsOnceWhoeverSeesItFirst) {
       EXPECT_TRUE(isClosed()) << key << inputFirst;
     }
   }
+}
+
+TEST_F(PauseTest, ThePressThatResumesDoesNotReachTheHero) {
+  loadLevel();
+  const SistemaControlMovil& aim = *SistemaControlMovil::findAimInstance();
+  tap("<Keyboard>/p");
+  tap("<Keyboard>/space");
+  EXPECT_TRUE(isClosed());
+  EXPECT_FALSE(aim.rightActionState);
+
+  tap("<Keyboard>/p");
+  feed("<Touch>/0", pixelOf(onBoard("Continuar")));
+  step();
+  release("<Touch>/0");
+  step();
+  EXPECT_TRUE(isClosed());
+  EXPECT_FALSE(aim.centerTapActionState);
 }
 
 TEST_F(PauseTest, RefusesDuringACinematic) {

@@ -77,7 +77,11 @@ void SistemaControlMovil::onFrame() {
   } else {
     movementDirectionNormalized += unit(kordoController.KordoController().Move().value());
   }
+  pausedLastFrame = RunState::pausa;
 }
+
+/// The menu's resume button has already ended the pause by the time its own press gets here.
+bool SistemaControlMovil::pauseMenuHasInput() const { return RunState::pausa || pausedLastFrame; }
 
 void SistemaControlMovil::readAimStick() {
   const Vec2 stick = kordoController.KordoController().Point().value();
@@ -127,7 +131,7 @@ void SistemaControlMovil::drag(Vec2 position) {
 void SistemaControlMovil::lift(Vec2 position) {
   centerTapActionState = autoFireActive = false;
   // Taps on the pause menu are not meant for the hero.
-  if (timeDragging < actionDragTimeThreshold && !RunState::pausa)
+  if (timeDragging < actionDragTimeThreshold && !pauseMenuHasInput())
     judgeGesture((position - dragStartPosition) / screenSize().y);
   touchId = kNoFinger;
   movementDirectionNormalized = {0, 0};
@@ -159,7 +163,7 @@ void SistemaControlMovil::noticeDevice() {
 void SistemaControlMovil::readActions() {
   const KordoControllerActions actions = kordoController.KordoController();
   const bool pausedByPartner = RunState::cooperativo && (input().key(Key::Escape).down || input().key(Key::P).down);
-  const bool wasPaused = RunState::pausa;
+  const bool wasPaused = pauseMenuHasInput();
   if ((actions.Pause().triggered() || pausedByPartner) && pauseMenu) pauseMenu.send("PauseMenuMovil");
   // The buttons that work the pause menu must not roll or change weapon once it closes.
   if (wasPaused || !RunState::tipoEntrada.isOneOf(input_kind::Pc, input_kind::Gamepad)) return;

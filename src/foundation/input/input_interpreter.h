@@ -46,6 +46,7 @@ private:
   void onFirstFrame() override;
   void onFrame() override;
 
+  bool pauseMenuHasInput() const;
   void readAimStick();
   Routine TapActionAfterOneFrame();
   void readTouch(const Touch& touch);
@@ -75,6 +76,7 @@ private:
   Vec2 mobileCursorStartPosition{0, 0};
   Seconds timeDragging{};
   bool centerTapActionStateAvailable = true;
+  bool pausedLastFrame = false;
 };
 
 }  // namespace kordo
