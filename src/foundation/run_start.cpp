@@ -11,9 +11,6 @@
 namespace kordo {
 namespace {
 
-/// The loader that leads into a level knows how many extra-life crates it has. Without one, this is room for any.
-constexpr int kMostLifeCrates = 16;
-
 void storeFirstRunSettings() {
   if (store().getString("_music") == "hechoMusic") return;
   store().setString("_music", "hechoMusic");

@@ -20,7 +20,7 @@ bool acceptsAddress(std::string_view url) {
 
 Host::Host() {
   reportingProblems([this] {
-    settings().allowKeys({"rules", "rule_sets", "connectivityProbe", "cloudFolder"});
+    settings().allowKeys({"rules", "rule_sets", "connectivityProbe", "links", "cloudFolder"});
     useRules(settings().required("rules").name());
   });
 }

@@ -11,6 +11,7 @@ void Selectable::describe(Type<Selectable>& type) {
   type.field("interactable", &Selectable::interactable_);
   type.field("navigable", &Selectable::navigable_);
   type.field("first", &Selectable::first_);
+  type.field("shortcut", &Selectable::shortcut_);
   type.field("marker", &Selectable::marker_);
 }
 

@@ -19,6 +19,8 @@ public:
 
   Ref<Canvas> canvas() const { return canvas_; }
   virtual bool isNavigable() const;
+  /// The named button that presses it wherever the selection is, if any.
+  Name shortcut() const { return shortcut_; }
   bool isMarked() const { return marker_; }
   /// Its rectangle, or else its graphic's, in screen pixels.
   Rect screenArea() const;
@@ -37,6 +39,7 @@ public:
 
 private:
   Ref<Canvas> canvas_;
+  Name shortcut_;
   bool interactable_ = true;
   bool navigable_ = true;
   bool first_ = false;

@@ -89,7 +89,7 @@ void Ui::onStage(Stage stage) {
   if (stage == Stage::Input) followScreenSize();
   if (stage != Stage::Interface) return;
   followPointers();
-  followKeys();
+  if (!followShortcuts()) followKeys();
 }
 
 void Ui::followScreenSize() {
@@ -132,6 +132,15 @@ void Ui::continuePress(int pointer, Vec2 pixel, bool ends) {
   const Ref<Selectable> target = press->target;
   presses_.erase(press);
   if (target && target.get() == frontmostAt(pixel, false)) click(*target);
+}
+
+bool Ui::followShortcuts() {
+  const auto target = std::ranges::find_if(selectables_, [&](const Selectable* each) {
+    return !each->shortcut().empty() && input().button(each->shortcut()).down && isReachable(*each);
+  });
+  if (target == selectables_.end()) return false;
+  click(**target);
+  return true;
 }
 
 void Ui::followKeys() {

@@ -53,6 +53,7 @@ private:
   void continuePress(int pointer, Vec2 pixel, bool ends);
 
   void followKeys();
+  bool followShortcuts();
   Vec2 nextStep();
   Selectable* neighbourOf(const Selectable& from, Vec2 direction) const;
 

@@ -4,6 +4,9 @@
 
 namespace kordo {
 
+/// The loader that leads into a level knows how many extra-life crates it has. Without one, this is room for any.
+inline constexpr int kMostLifeCrates = 16;
+
 /// Forgets the score, the partial time, the checkpoint scores and the crates taken: a mission is about to begin.
 void resetLevelProgress(int extraLifeCrates);
 

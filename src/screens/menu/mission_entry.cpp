@@ -1,0 +1,21 @@
+#include "screens/menu/mission_entry.h"
+
+#include "foundation/flow/level_loader.h"
+#include "foundation/scene_names.h"
+
+namespace kordo {
+
+std::optional<Name> latestEntryScene(int mission) {
+  static constexpr Name kEntries[] = {scene::Nivel1Intro2, scene::Nivel2Intro, scene::Nivel3Intro,
+                                      scene::Nivel4,       scene::Nivel5,      scene::Nivel6Intro};
+  for (int index = mission - 1; index >= 0; --index) {
+    for (const Name candidate : {kEntries[index], scene::kLevels[index]}) {
+      if (sceneExists(candidate)) return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+void prepareMission() { resetLevelProgress(kMostLifeCrates); }
+
+}  // namespace kordo
