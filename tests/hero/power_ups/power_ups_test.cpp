@@ -1,0 +1,99 @@
+#include "engine/ui/text.h"
+#include "hero/power_ups/power_up_bar.h"
+#include "support/level_test.h"
+
+namespace kordo {
+namespace {
+
+constexpr auto kUse = "<Mouse>/middleButton";
+
+class PowerUpsTest : public LevelTest {
+protected:
+  ObjectRef pickUp(const std::string& kind) {
+    const ObjectRef crate = add("{use: pickups/power_up, with: {kind: " + kind + "}}");
+    step(3);
+    return crate;
+  }
+  static int slotsInUse() {
+    const List<ObjectRef> slots = findByName("Canvas PowerUp").descendant("Bar/Slots").children();
+    return static_cast<int>(std::ranges::count_if(slots, &ObjectRef::isActiveSelf));
+  }
+};
+
+TEST_F(PowerUpsTest, OneCountsDownTenSecondsAndEndsEvenBehindACinematic) {
+  startLevel();
+  pickUp("invulnerable");
+  tap(kUse);
+  EXPECT_TRUE(HeroState::modoDios);
+  const Text& countdown = findByName("Contador").get<Text>();
+  EXPECT_EQ(countdown.text(), "9");
+  const ObjectRef hud = findByName("GUICamera");
+  hud.setActive(false);
+  advance(2.5s);
+  hud.setActive(true);
+  EXPECT_EQ(countdown.text(), "7");
+  advance(7.3s);
+  EXPECT_TRUE(HeroState::modoDios);
+  advance(0.3s);
+  EXPECT_FALSE(HeroState::modoDios);
+  EXPECT_FALSE(RunState::invulnerable);
+  EXPECT_EQ(slotsInUse(), 0);
+}
+
+TEST_F(PowerUpsTest, ThereAreThreeSlotsAndOneEffectOfAKindAtATime) {
+  startLevel();
+  for (const char* kind : {"speed", "ratio", "speed", "invulnerable"}) pickUp(kind);
+  EXPECT_EQ(slotsInUse(), 3);
+  tap(kUse);
+  EXPECT_TRUE(RunState::speed);
+  for (int slot = 0; slot < 2; ++slot) {
+    EXPECT_FALSE(WeaponState::puBulllet);
+    feed("<Mouse>/scroll", {0, -1});
+    step(2);
+    tap(kUse);
+  }
+  EXPECT_TRUE(WeaponState::puBulllet);
+  advance(10.1s);
+  EXPECT_EQ(slotsInUse(), 1);
+}
+
+TEST_F(PowerUpsTest, ASlotIsFreedWhileTheHeroLiesDead) {
+  startLevel({.coop = true});
+  pickUp("speed");
+  tap("<Gamepad>/leftTrigger");
+  advance(9.5s);
+  ASSERT_TRUE(RunState::speed);
+  HeroState::_muerte = true;
+  advance(1s);
+  EXPECT_FALSE(RunState::speed);
+  EXPECT_EQ(slotsInUse(), 0);
+}
+
+TEST_F(PowerUpsTest, NightmareKeepsOnlyItsOwnCratesAndBringsThemBackLater) {
+  startLevel({.nightmare = true});
+  EXPECT_FALSE(pickUp("speed").isActive());
+  EXPECT_EQ(slotsInUse(), 0);
+  add("{use: pickups/power_up, with: {nightmare: true, returns: true}}");
+  advance(9.5s);
+  EXPECT_EQ(slotsInUse(), 1);
+  advance(1s);
+  EXPECT_EQ(slotsInUse(), 2);
+}
+
+TEST_F(PowerUpsTest, ExtraLivesStopAtNineAndStayTaken) {
+  const std::string crates =
+      "{use: pickups/extra_lives, children: [{use: pickups/extra_life, at: [0, 1], row: {count: 12, step: [0, 1]}}]}";
+  startLevel({.nightmare = true, .objects = "- " + crates});
+  RunState::vidas = 8;
+  for (const float y : {11.f, 12.f}) {
+    moveHero({0, y});
+    EXPECT_EQ(RunState::vidas, 9);
+  }
+  moveHero({3, 0});
+  const ObjectRef reloaded = add(crates);
+  advance(0.2s);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(reloaded.childAt(i).isActive(), i < 10) << i;
+}
+
+}  // namespace
+}  // namespace kordo
