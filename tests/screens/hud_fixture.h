@@ -20,9 +20,10 @@ protected:
     nameScene(name);
     add(R"(
       - {name: Main Camera, tag: MainCamera, Camera: {}, AudioSource: {clip: ui/tick}, MetodosGlobales: {scoreAudio: .}}
-      - {use: hud/pause_menu}
-      - {name: Rifle, SistemaControlMovil: {isCursor: true, otherSistemaControlMovil: .}}
-      - {use: hud/gui_camera}
+      - {use: hud/pause_menu, with: {aim: Kordo/Rifle}}
+      - {name: Kordo, children: [{name: Rifle, SistemaControlMovil: {isCursor: true, otherSistemaControlMovil: .}}]}
+      - {name: KordoTrix, children: [{name: Rifle2, children: [{name: Puntero2}]}]}
+      - {use: hud/gui_camera, with: {aim: Kordo/Rifle}}
       - {use: hud/result_screen})");
     hud = findByName("GUICamera");
     pauseMenu = findByName("Canvas Pause Menu");

@@ -66,6 +66,18 @@ TEST_F(PauseTest, EachKeyPressCountsOnceWhoeverSeesItFirst) {
   }
 }
 
+TEST_F(PauseTest, EscapeOnTheOpenMenuLeavesAndEndsTheClock) {
+  for (const bool inputFirst : {false, true}) {
+    loadLevel();
+    if (inputFirst) remakeMenuAfterInput();
+    place("hud/clock");
+    for (int press = 0; press < 3; ++press) tap("<Keyboard>/escape");  // The third must not pause the way out.
+    EXPECT_TRUE(advanceUntil([] { return sceneName() == "Menu"; }, 0.5s)) << inputFirst;
+    EXPECT_FALSE(findByTag(tag::CounterTime));
+    EXPECT_EQ(timeScale(), 1);
+  }
+}
+
 TEST_F(PauseTest, ThePressThatResumesDoesNotReachTheHero) {
   loadLevel();
   const SistemaControlMovil& aim = *SistemaControlMovil::findAimInstance();

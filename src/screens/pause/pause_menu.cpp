@@ -112,7 +112,7 @@ private:
 
   void DebugModoDiosActivated() { HeroState::inmortal = HeroState::modoDios = !HeroState::modoDios; }
 
-  Name mainMenuSceneName;
+  SceneName mainMenuSceneName;
   ObjectRef fondo;
   ObjectRef camaraPauseMenu;
   Ref<Image> fondoImage;
