@@ -78,6 +78,7 @@ void Canvas::draw(DrawList& list) const {
 
 void Canvas::onCreate() {
   object().node().anchorInWorld(kCentre);
+  object().setLocalPosition({0, 0});  // It covers the screen even if it came in a group that was placed somewhere.
   UiRect::layOut(object());
 }
 

@@ -46,6 +46,7 @@ TEST_F(CanvasTest, ItsObjectsMoveByPositionAndIgnoreTheWorld) {
   const ObjectRef carrier = add(R"(
     children:
       - name: Canvas
+        at: [0, 12]
         Canvas: {}
         children:
           - {name: Slot, at: [50, -50], UiRect: top_left}
