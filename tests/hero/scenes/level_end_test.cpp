@@ -1,0 +1,50 @@
+#include "engine/animation/animator.h"
+#include "engine/storage/storage.h"
+#include "foundation/scene_names.h"
+#include "support/level_test.h"
+
+namespace kordo {
+namespace {
+
+class LevelEndTest : public LevelTest {};
+
+TEST_F(LevelEndTest, EachMissionHandsOverItsTimeAndTheRightOnesShowTheResult) {
+  const struct {
+    Name level;
+    const char* stored;
+    bool showsResult;
+  } cases[] = {{"Nivel 1", "nivel1", true},
+               {"Nivel 2", "nivel2", true},
+               {"Nivel 4", "nivel4", true},
+               {"Nivel 6", "nivel6", false}};
+  for (const auto& [level, stored, showsResult] : cases) {
+    SCOPED_TRACE(stored);
+    startLevel({.nightmare = true, .name = level});
+    advance(10s);
+    RunState::FinNivel = true;
+    advance(3s);
+    hero().send("muertePlayer");
+    EXPECT_TRUE(hero().get<Animator>().isInState("Baile"));
+    advance(3s);
+    EXPECT_FALSE(HeroState::_muerte || HeroState::controlJugador);
+    EXPECT_EQ(store().getString("mision"), stored);
+    EXPECT_GE(RunState::misionTimeSegundos, 10);
+    EXPECT_EQ(static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")), showsResult);
+    advance(15s);
+    EXPECT_FALSE(findByName("GUICamera"));
+  }
+}
+
+TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnAndNothingIsStored) {
+  for (const HeroSide& fallen : bothHeroes()) {
+    startLevel({.nightmare = true, .coop = true, .name = "Nivel 6"});
+    RunState::vidas = RunState::vidas2 = 0;
+    fallen.body().send("muertePlayer");
+    RunState::FinNivel = true;
+    EXPECT_TRUE(advanceUntil([] { return sceneName() == scene::Menu; }, 20s));
+    EXPECT_EQ(store().getString("mision"), "nivel0");
+  }
+}
+
+}  // namespace
+}  // namespace kordo

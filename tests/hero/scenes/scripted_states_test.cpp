@@ -1,0 +1,142 @@
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "hero/body/first_hero.h"
+#include "support/level_test.h"
+
+namespace kordo {
+namespace {
+
+class HeroScenesTest : public LevelTest {
+protected:
+  static bool isVisible() { return hero().get<SpriteRenderer>().isEnabled(); }
+  static bool isFree() { return HeroState::controlJugador && WeaponState::_clickDisparoActive && isVisible(); }
+  static bool isProtected() { return HeroState::modoDios || hero().child("Colisionador Special Move").isActive(); }
+
+  ObjectRef addGag() { return add("{name: Gag, children: [{name: Actor, SpriteRenderer: {}}]}"); }
+
+  void takeAStep() {
+    press("<Keyboard>/w");
+    advance(0.2s);
+    release("<Keyboard>/w");
+    advance(0.1s);
+  }
+};
+
+TEST_F(HeroScenesTest, EveryScriptThatTakesHimMidRollKeepsHimAndGivesHimBack) {
+  const std::pair<Name, Name> scripts[] = {{"GagRehen1Nivel2", "GagRehen1Nivel2Fin"},
+                                           {"GagRehen2Nivel2", "GagRehen21Nivel2Fin"},
+                                           {"GagETInicio", "GagETFin"},
+                                           {"CocodriloTrue", "CocodriloDead"},
+                                           {"PalmeraTrampa", "PalmeraTrampaFin"}};
+  for (const auto& [begin, end] : scripts) {
+    SCOPED_TRACE(begin.str());
+    startLevel();
+    const ObjectRef gag = addGag();
+    press("<Keyboard>/w");
+    tap("<Keyboard>/shift");
+    advance(0.1s);
+    hero().send(begin, gag);
+    const Vec2 seizedAt = hero().position();
+    advance(2s);
+    EXPECT_FALSE(HeroState::controlJugador || isVisible());
+    EXPECT_EQ(hero().position(), seizedAt);
+    hero().send(end, gag);
+    advance(0.1s);
+    EXPECT_TRUE(isFree());
+    advance(3s);
+    EXPECT_FALSE(isProtected());
+  }
+}
+
+TEST_F(HeroScenesTest, AGagSkippedWithoutItsEndMessageDoesNotSpoilTheNextRoll) {
+  startLevel();
+  hero().send("GagRehen1Nivel2", addGag());
+  HeroState::controlJugador = true;
+  tap("<Keyboard>/shift");
+  advance(1s);
+  EXPECT_TRUE(HeroState::controlJugador);
+}
+
+TEST_F(HeroScenesTest, NoGagArmsHimInThePrisonOrEndsThePowerUp) {
+  startLevel({.name = "Nivel 3"});
+  const ObjectRef gag = addGag();
+  hero().send("ActivarPowerUp", "invulnerable");
+  hero().send("GagETInicio", gag);
+  hero().send("GagETFin", gag);
+  advance(3s);
+  EXPECT_FALSE(WeaponState::_clickDisparoActive);
+  EXPECT_TRUE(HeroState::controlJugador && HeroState::modoDios);
+}
+
+TEST_F(HeroScenesTest, TimedRemarksEndByThemselves) {
+  for (const auto& [message, time] : {std::pair{Name("QuejaPlayer"), 5.1s}, {"Pescando", 10.0s}}) {
+    startLevel();
+    hero().send(message);
+    advance(time - 0.1s);
+    EXPECT_FALSE(HeroState::controlJugador);
+    advance(0.2s);
+    EXPECT_TRUE(isFree());
+  }
+}
+
+TEST_F(HeroScenesTest, HeIdlesWhenLeftAloneButNotWhileFiringAndWakesForAnything) {
+  startLevel();
+  takeAStep();
+  press("<Mouse>/leftButton");
+  advance(25s);
+  EXPECT_TRUE(isFree());
+  release("<Mouse>/leftButton");
+  advance(20.5s);
+  EXPECT_FALSE(isVisible() || WeaponState::_clickDisparoActive);
+  takeAStep();
+  EXPECT_TRUE(isFree());
+
+  for (const Name pastime : {Name("WC"), Name("Te"), Name("SleepPlayer")}) {
+    hero().send(pastime);
+    advance(8s);
+    ASSERT_FALSE(isVisible());
+    hero().send("muertePlayer");
+    advance(1s);
+    EXPECT_TRUE(isFree());
+  }
+}
+
+TEST_F(HeroScenesTest, TheBoatCarriesHimFromDockToDock) {
+  startLevel({.objects = "- {use: hero/dock, name: Start, override: {Control: {Control2Barca: remove, "
+                         "Control1Barca: {barca: Moored Boat}}}}\n"
+                         "- {use: hero/dock, name: End, at: [0, 4]}"});
+  hero().send("ActivarBarca");
+  press("<Keyboard>/w");
+  advance(2s);
+  EXPECT_TRUE(HeroState::water);
+  EXPECT_TRUE(findByName("Wake(Clone)"));
+  ASSERT_TRUE(advanceUntil([] { return !HeroState::water; }, 2s));
+  EXPECT_THAT(hero().position(), IsNear(Vec2(0, 5.2f), 0.1f));
+  EXPECT_TRUE(findByName("End").child("Moored Boat").isActive());
+}
+
+TEST_F(HeroScenesTest, TheFinishingMoveNeedsAClearRunAndOnlyItsVictimEndsIt) {
+  startLevel();
+  const ObjectRef wall = add("{layer: Obstaculo, at: [0, 0.8], BoxCollider: [2, 0.2]}");
+  const ObjectRef victim = add(R"({name: Victim, tag: Enemy, layer: Enemy, at: [0, 1.8], SpriteRenderer: {},
+                                   CircleCollider: {radius: 0.2, trigger: true}, children: [{use: hero/finisher_zone}]})");
+  hero().send("ActivarPowerUp", "invulnerable");
+  hero().send("TargetMuerto");
+  advance(5s);
+  EXPECT_TRUE(isFree() && HeroState::modoDios);
+  hero().send("HsvTrue");
+
+  wall.destroy();
+  advance(1s);
+  EXPECT_THAT(hero().position(), IsNear(victim.position(), 0.02f));
+  EXPECT_TRUE(hero().get<Animator>().state().isOneOf("Arrancar", "Aplasta Craneos"));
+  EXPECT_FALSE(HeroState::controlJugador || victim.get<SpriteRenderer>().isEnabled());
+  hero().send("TargetMuerto");
+  advance(1.1s);
+  EXPECT_TRUE(isFree() && isProtected());
+  advance(3s);
+  EXPECT_FALSE(isProtected());
+}
+
+}  // namespace
+}  // namespace kordo
