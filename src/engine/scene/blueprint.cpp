@@ -20,10 +20,12 @@ const Data& fileNamed(const Data& name, const std::string& folder) {
 
 /// A file with the given arguments, and the defaults of its `params` for the rest, filled in.
 Data withArguments(const Data& file, const Data& arguments) {
-  std::vector<Data::Entry> values = file["params"].entries();
   for (const auto& [name, value] : arguments.entries()) {
     if (!file["params"][name]) value.fail(fmt::format("{} has no parameter \"{}\"", file.file(), name));
-    values.emplace_back(name, value);
+  }
+  std::vector<Data::Entry> values;
+  for (const auto& [name, fallback] : file["params"].entries()) {
+    values.emplace_back(name, arguments[name] ? arguments[name] : fallback.substituted(values));
   }
   return file.substituted(values);
 }
