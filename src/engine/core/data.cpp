@@ -104,7 +104,9 @@ const Data* lastValue(const std::vector<Data::Entry>& values, Name name) {
 Data::Data(Node node) {
   node.hasParameters = node.text.find('$') != std::string::npos;
   for (const Data& item : node.items) node.hasParameters |= item.node_->hasParameters;
-  for (const Entry& entry : node.entries) node.hasParameters |= entry.second.node_->hasParameters;
+  for (const auto& [key, value] : node.entries) {
+    node.hasParameters |= key.view().starts_with('$') || value.node_->hasParameters;
+  }
   node_ = std::make_shared<const Node>(std::move(node));
 }
 
@@ -227,7 +229,10 @@ Data Data::substituted(const std::vector<Entry>& values) const {
   if (isScalar()) return substitutedScalar(values);
   Node copy = *node_;
   for (Data& item : copy.items) item = item.substituted(values);
-  for (Entry& entry : copy.entries) entry.second = entry.second.substituted(values);
+  for (auto& [key, value] : copy.entries) {
+    if (key.view().starts_with('$')) key = withText(key.str()).substitutedScalar(values).name();
+    value = value.substituted(values);
+  }
   return Data(std::move(copy));
 }
 

@@ -40,7 +40,9 @@ constexpr int kPlainPoints = 1;
 constexpr int kDismemberedPoints = 2;
 constexpr int kHeadlessPoints = 3;
 
-bool heroesAreBeaten() { return RunState::cooperativo ? RunState::vidas < 0 && RunState::vidas2 < 0 : HeroState::_muerte; }
+bool heroesAreBeaten() {
+  return RunState::cooperativo ? RunState::vidas < 0 && RunState::vidas2 < 0 : HeroState::_muerte;
+}
 
 }  // namespace
 
@@ -57,6 +59,7 @@ void Rifleman::describe(Type<Rifleman>& type) {
   type.field("pisadaSangre", &Rifleman::pisadaSangre, optional);
   type.field("muerteEspectacular", &Rifleman::muerteEspectacular);
   type.field("finSorprendido", &Rifleman::finSorprendido);
+  type.field("permisoParaLanzarGranada", &Rifleman::permisoParaLanzarGranada);
   type.message("Sorprendido", &Rifleman::Sorprendido);
   type.message("AlternativoWaypoint", &Rifleman::AlternativoWaypoint);
   type.message("PermisoGranada", &Rifleman::PermisoGranada);

@@ -6,13 +6,13 @@ namespace kordo {
 
 /// The soldiers of the family who patrol, fire single shots, throw grenades when allowed, and die in three ways.
 class Rifleman : public EnemyIASoldado {
- public:
+public:
   static void describe(Type<Rifleman>& type);
 
   void onCreate() override;
   void onFirstFrame() override;
 
- protected:
+protected:
   enum class Death { Undecided, Plain, Dismembered, Headless };
 
   static constexpr Seconds kFrightTime = 0.2s;  // For which a death scares those around it.
@@ -40,7 +40,7 @@ class Rifleman : public EnemyIASoldado {
   bool runnerIsBrieflySafe = true;
   bool corpseSinksAtOnce = true;
 
- private:
+private:
   bool canWalk() const override;
   bool walkAndAttack() override;
   void enemyDead() override;

@@ -11,7 +11,7 @@ namespace {
 
 /// The plain patrolling rifleman.
 class EnemyEscudo : public Rifleman {
- public:
+public:
   static void describe(Type<EnemyEscudo>& type) {
     type.inherit<Rifleman>();
     describePatrolGroup(type);
@@ -22,7 +22,7 @@ class EnemyEscudo : public Rifleman {
 /// The recruit that spawners send out in numbers. He thinks five times a second, but his clocks only gain a frame
 /// each time, so he is twelve times as patient.
 class EnemyRespawn : public Rifleman {
- public:
+public:
   static void describe(Type<EnemyRespawn>& type) {
     type.inherit<Rifleman>();
     describePatrolGroup(type);
@@ -42,7 +42,7 @@ class EnemyRespawn : public Rifleman {
     faceTarget();
   }
 
- private:
+private:
   void StopLinecasting() override {
     if (const ObjectRef ring = object().child("Colliders")) ring.setActive(false);
     Rifleman::StopLinecasting();
@@ -53,7 +53,7 @@ class EnemyRespawn : public Rifleman {
 
 /// A rifleman who, killed beside a drop, hands over to a twin who falls down it.
 class EnemyRespawnCae : public EnemyEscudo {
- public:
+public:
   static void describe(Type<EnemyRespawnCae>& type) {
     type.inherit<EnemyEscudo>();
     type.field("enemigoQueCae", &EnemyRespawnCae::enemigoQueCae);
@@ -72,7 +72,7 @@ class EnemyRespawnCae : public EnemyEscudo {
     if (other.hasTag(tag::Borde) && --edgesTouched == 0) logInfo("No esta al borde");
   }
 
- private:
+private:
   void die(Death how) override {
     if (edgesTouched == 0) return Rifleman::die(how);
     estado = soldier_state::Dead;
@@ -94,13 +94,13 @@ class EnemyRespawnCae : public EnemyEscudo {
 
 /// The twin who takes the fall, with its scream and its points.
 class FallingTwin : public Component {
- public:
+public:
   static void describe(Type<FallingTwin>& type) {
     type.field("screams", &FallingTwin::screams);
     type.message("enemyDead", &FallingTwin::enemyDead);
   }
 
- private:
+private:
   void enemyDead() {
     animator().setBool(soldier_pose::Dead, true);
     get<AudioSource>().setVolume(storedFxLevel());
@@ -113,7 +113,7 @@ class FallingTwin : public Component {
 
 /// The guard of the stairs room, whose back can be felt on two legs of his round. He always comes apart.
 class EnemyHabitacionEscaleras : public Rifleman {
- public:
+public:
   static void describe(Type<EnemyHabitacionEscaleras>& type) {
     type.inherit<Rifleman>();
     describeSightMessages(type);
@@ -121,7 +121,7 @@ class EnemyHabitacionEscaleras : public Rifleman {
     type.field("conColisionadorEspalda", &EnemyHabitacionEscaleras::conColisionadorEspalda);
   }
 
- private:
+private:
   void onNewLeg(int leg) override {
     const bool towardSecondOrFourth = leg % 2 == 1;
     if (!towardSecondOrFourth || conColisionadorEspalda) colisionadorEspalda.setActive(towardSecondOrFourth);
@@ -135,7 +135,7 @@ class EnemyHabitacionEscaleras : public Rifleman {
 
 /// The night guard. Any obstacle hides the hero from him, whatever its tag, and he never stops thinking.
 class EnemyIASigilo : public Rifleman {
- private:
+private:
   void look() override {
     const ObjectRef thing = thingInSight();
     if (!thing) return;

@@ -12,7 +12,7 @@ namespace state = soldier_state;
 
 /// The soldier who lobs grenades from behind a shield, and only lowers it to throw.
 class EnemyShield : public EnemyIASoldado, public Shield {
- public:
+public:
   static void describe(Type<EnemyShield>& type) {
     type.inherit<EnemyIASoldado>();
     type.field("_maxImpacts", &EnemyShield::_maxImpacts);
@@ -47,7 +47,7 @@ class EnemyShield : public EnemyIASoldado, public Shield {
     callLater(drawReload(), &EnemyShield::DisparoFin);
   }
 
- private:
+private:
   static constexpr int kCoopSlowestReload = 6;  // Seconds.
   static constexpr int kCoopQuickestReload = 3;
   static constexpr Name kThrow = "throw";
@@ -103,7 +103,7 @@ class EnemyShield : public EnemyIASoldado, public Shield {
 
 /// Ties the throw, and the gap in the guard, to the throwing animation.
 class EnemyShieldStateController : public Component, public AnimatorListener {
- public:
+public:
   void onStateEnter(Name state) override {
     const auto soldier = object().find<EnemyShield>();
     if (!soldier || state != kThrowing) return;
@@ -116,7 +116,7 @@ class EnemyShieldStateController : public Component, public AnimatorListener {
     if (soldier && state == kThrowing) soldier->setUsingShield(true);
   }
 
- private:
+private:
   static constexpr Name kThrowing = "Enemy_Throw";
 };
 

@@ -145,8 +145,8 @@ bool EnemyIASoldado::hasClearShot() const {
 Seconds EnemyIASoldado::drawReload() const {
   // Co-op gives the bounds the other way round, and then both count.
   const bool reversed = frecuenciaMinima > frecuenciaMaxima;
-  return 1s * (reversed ? randomInt(frecuenciaMaxima, frecuenciaMinima + 1)
-                        : randomInt(frecuenciaMinima, frecuenciaMaxima));
+  return 1s *
+         (reversed ? randomInt(frecuenciaMaxima, frecuenciaMinima + 1) : randomInt(frecuenciaMinima, frecuenciaMaxima));
 }
 
 void EnemyIASoldado::faceTarget() {

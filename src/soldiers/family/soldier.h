@@ -35,7 +35,7 @@ inline constexpr Name Dead = "muerte";
 /// What every soldier of the family does: he walks a round of four waypoints, watches for the hero, faces his target,
 /// and runs when a comrade falls. He never steers toward the hero.
 class EnemyIASoldado : public Component {
- public:
+public:
   static void describe(Type<EnemyIASoldado>& type);
 
   void onCreate() override;
@@ -44,7 +44,7 @@ class EnemyIASoldado : public Component {
 
   void face(const CompassPoint& point);
 
- protected:
+protected:
   using Route = std::array<ObjectRef, 4>;
 
   static constexpr float kStrollSpeed = 0.2f;  // Units a second.
@@ -120,7 +120,7 @@ class EnemyIASoldado : public Component {
   bool _disparando = false;
   bool _enemyDead = false;
 
- private:
+private:
   void logMissingLinks() const;
   void drawRoute();
   void chooseTarget();

@@ -24,7 +24,7 @@ namespace {
 
 /// One sector of the ring round a soldier: it tells him, every frame, that the hero is that way.
 class CompassSensor : public Component {
- public:
+public:
   static void describe(Type<CompassSensor>& type) { type.field("rangoAtaque", &CompassSensor::rangoAtaque); }
 
   void onCreate() override {
@@ -38,10 +38,10 @@ class CompassSensor : public Component {
     if (hit && hit->collider->object() == object()) enemy.send(message);
   }
 
- protected:
+protected:
   explicit CompassSensor(const CompassPoint& point) : message(point.message) {}
 
- private:
+private:
   Name message;
   ObjectRef enemy;
   ObjectRef player;

@@ -39,8 +39,11 @@ void showFacing(const ObjectRef& soldier, const CompassPoint& point);
 template <class T>
 void describeCompassMessages(Type<T>& type) {
   [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
-    (type.message(kCompass[kIndex].message, +[](T& soldier) { soldier.face(kCompass[kIndex]); }), ...);
-  }(std::make_index_sequence<kCompass.size()>());
+    (type.message(
+         kCompass[kIndex].message, +[](T& soldier) { soldier.face(kCompass[kIndex]); }),
+     ...);
+  }
+  (std::make_index_sequence<kCompass.size()>());
 }
 
 }  // namespace kordo

@@ -13,7 +13,7 @@ constexpr Name kStagger = "desplazar";
 
 /// Feels what a falling body runs into, and passes the knock on to it.
 class DesplazarEnemyFinish : public Component {
- public:
+public:
   static void describe(Type<DesplazarEnemyFinish>& type) {
     type.message("ReboteCollider", &DesplazarEnemyFinish::ReboteCollider);
   }
@@ -24,7 +24,7 @@ class DesplazarEnemyFinish : public Component {
     if (other.hasTag(tag::Untagged, tag::Granada, tag::Tnt)) object().parent().send("DesplazarEnemy", other.object());
   }
 
- private:
+private:
   void ReboteCollider(ObjectRef centre) { object().parent().send("DesplazarEnemyRebote", centre); }
 };
 

@@ -6,12 +6,12 @@ namespace kordo {
 
 /// Slides its object away from a blast, or from a wall that it has been thrown against.
 class Desplazar : public Component {
- public:
+public:
   static void describe(Type<Desplazar>& type);
 
   void onFrame() override;
 
- private:
+private:
   void DesplazarEnemy(ObjectRef centre);
   void DesplazarEnemyRebote(ObjectRef centre);
   void FinHecho();

@@ -6,7 +6,7 @@ namespace {
 
 /// Keeps far soldiers and tanks switched off, each together with its route.
 class EnemyToggleByDistance : public Component {
- public:
+public:
   static void describe(Type<EnemyToggleByDistance>& type) {
     type.field("player", &EnemyToggleByDistance::player);
     type.field("EnemiesBasicPatrolToCheck", &EnemyToggleByDistance::EnemiesBasicPatrolToCheck);
@@ -23,7 +23,7 @@ class EnemyToggleByDistance : public Component {
     toggle(TanksToCheck, tag::ObjectGranada);
   }
 
- private:
+private:
   void toggle(const List<ObjectRef>& enemies, Name liveTag) const {
     for (const ObjectRef& enemy : enemies) {
       if (!enemy) continue;
@@ -46,7 +46,7 @@ class EnemyToggleByDistance : public Component {
 
 /// Tells its parent, and the log, whether anything stands between it and the hero.
 class PlayerRaycastView : public Component {
- public:
+public:
   void onCreate() override { player = findByTag(tag::PlayerRaycast); }
 
   void onPhysicsStep() override {
@@ -59,7 +59,7 @@ class PlayerRaycastView : public Component {
     logInfo("{}", inSight ? "Hay contacto visual" : "No Hay contacto visual");
   }
 
- private:
+private:
   ObjectRef player;
 };
 

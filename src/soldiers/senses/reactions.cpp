@@ -10,15 +10,15 @@ namespace {
 
 /// The ring of fright round a soldier who has just died: the first comrade in it runs.
 class ColliderActitud : public Component {
- public:
+public:
   void onTriggerEnter(Collider& other) override {
-    if (hecho || !other.hasTag(tag::Enemy) || other.object().find<Sleeper>()) return;
+    if (hecho || !other.hasTag(tag::Enemy) || other.object().as<Sleeper>()) return;
     if (!other.name().isOneOf("Detector Puntero", "Enemy Basic")) other.send("Huir");
     callLater(kLingerTime, [this] { object().setActive(false); });
     hecho = true;
   }
 
- private:
+private:
   static constexpr Seconds kLingerTime = 0.2s;
 
   bool hecho = false;
@@ -26,7 +26,7 @@ class ColliderActitud : public Component {
 
 /// Startles the patrolling soldiers who come into it.
 class SorprendidoManager : public Component {
- public:
+public:
   void onTriggerEnter(Collider& other) override {
     if (other.hasTag(tag::Enemy) && other.name() == kPatrolSoldier) other.send("Sorprendido");
   }
@@ -34,7 +34,7 @@ class SorprendidoManager : public Component {
 
 /// Lays a corpse under the feet of the living when its death has played out.
 class EnemyDeathStateController : public Component, public AnimatorListener {
- public:
+public:
   void onStateEnter(Name state) override {
     if (!state.isOneOf("Muerte Fin", "Enemy sin Cabeza Muerte Fin", "Muerte Espectacular Fin")) return;
     if (const auto renderer = object().find<SpriteRenderer>()) renderer->setOrder(kFallenOrder);
