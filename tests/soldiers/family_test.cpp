@@ -13,7 +13,7 @@ constexpr int kSoldierUnderGold = 3 * 86;
 const std::string kStandingStill = "with: {route: [[0, 0], [0, 0], [0, 0], [0, 0]]}";
 
 class SoldierFamily : public LevelTest {
- protected:
+protected:
   void startSafeLevel(const Level& level) {
     startLevel(level);
     HeroState::inmortal = Hero2State::inmortal2 = true;
@@ -136,8 +136,9 @@ TEST_F(SoldierFamily, OnlyTheNightGuardLosesSightBehindAnUntaggedObstacle) {
 
 TEST_F(SoldierFamily, WalksBothRoutesAndFacesTheHero) {
   startSafeLevel({});
-  const ObjectRef soldier = post("rifleman", {0, 0},
-                                 "with: {route: [[0, 2], [2, 2], [2, 0], [1, 2]], other: [[0, 2], [-2, 2], [-2, 0], [-1, 2]]}");
+  const ObjectRef soldier =
+      post("rifleman", {0, 0},
+           "with: {route: [[0, 2], [2, 2], [2, 0], [1, 2]], other: [[0, 2], [-2, 2], [-2, 0], [-1, 2]]}");
   soldier.setPosition({0, 2});
   std::set<std::pair<float, bool>> facings;
   advanceUntil(
@@ -295,8 +296,9 @@ TEST_F(SoldierFamily, ShieldStopsThreeBulletsUnlessItIsDown) {
 
 TEST_F(SoldierFamily, SensorRingReportsEverySectorWithinRange) {
   startSafeLevel({});
-  const ObjectRef soldier =
-      post("rifleman", {0, 0}, "override: {Soldier: {EnemyEscudo: {enabled: false}, children: [{use: soldiers/parts/sensor_ring}], override: {Colliders: remove}}}");
+  const ObjectRef soldier = post("rifleman", {0, 0},
+                                 "override: {Soldier: {EnemyEscudo: {enabled: false}, children: [{use: "
+                                 "soldiers/parts/sensor_ring}], override: {Colliders: remove}}}");
   std::vector<float> poses;
   for (int sector = 0; sector < 9; ++sector) {
     soldier.setPosition(directionAt(-90.f - 45.f * sector) * (sector < 8 ? 4.f : 10.5f));

@@ -75,10 +75,10 @@ TEST_F(Spawners, WhatWrecksThem) {
     std::string kind;
     std::string weapon;
     int hits;  // 0 for never.
-  } cases[] = {{"door", "Bullet", 11},         {"door", "GranadaNew", 1},      {"door", "Bazoka", 1},
+  } cases[] = {{"door", "Bullet", 11},          {"door", "GranadaNew", 1},      {"door", "Bazoka", 1},
                {"armoured_door", "Granada", 2}, {"armoured_door", "Tnt", 1},    {"boss_door_a", "Bullet", 21},
-               {"barracks", "Bullet", 11},     {"barracks", "Tnt", 1},         {"hatch", "Bullet", 0},
-               {"hatch", "Granada", 1},        {"ground_bunker", "Bullet", 0}, {"ground_bunker", "Granada", 1}};
+               {"barracks", "Bullet", 11},      {"barracks", "Tnt", 1},         {"hatch", "Bullet", 0},
+               {"hatch", "Granada", 1},         {"ground_bunker", "Bullet", 0}, {"ground_bunker", "Granada", 1}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.kind + " and " + each.weapon);
     startSafeLevel({});

@@ -14,6 +14,7 @@ public:
     type.field("speed", &EnemyBullet::speed);
     type.field("firedFromFeet", &EnemyBullet::firedFromFeet);
     type.message("ChangeTarget", &EnemyBullet::ChangeTarget);
+    type.message("FiredBy", &EnemyBullet::FiredBy);
     type.message("AnularBullet", [](EnemyBullet& self) { cancelShot(self.object()); });
   }
 
@@ -48,7 +49,7 @@ private:
 
   void onTriggerEnter(Collider& other) override {
     sortAroundHero(object(), other, true);
-    if (disparoSinCabeza && other.hasTag(tag::Enemy)) other.send("enemyDead");
+    if (disparoSinCabeza && other.hasTag(tag::Enemy) && other.object() != shooter) other.send("enemyDead");
   }
 
   void onTriggerExit(Collider& other) override { sortAroundHero(object(), other, false); }
@@ -60,6 +61,9 @@ private:
     callRepeating(kFirstSideChange, kSideChangePeriod, &EnemyBullet::changeSides);
   }
 
+  /// A wild shot starts inside whoever fires it, and must spare him.
+  void FiredBy(ObjectRef soldier) { shooter = soldier; }
+
   void changeSides() {
     balaEnemy = !balaEnemy;
     object().setLayer(balaEnemy ? kEnemyBulletLayer : kHeroBulletLayer);
@@ -70,6 +74,7 @@ private:
   bool firedFromFeet = false;  // It is made at a soldier's pivot, and starts at the height of his rifle.
   ObjectRef _player;
   ObjectRef targetWaypoint;
+  ObjectRef shooter;
   Vec2 Direccion2{0, 0};
   bool disparo = false;
   bool disparoSinCabeza = false;

@@ -177,6 +177,7 @@ void Rifleman::disparar() {
   _disparando = true;
   const ObjectRef bullet = spawn(enemyBullet, position());
   if (_sinCabeza) {
+    bullet.send("FiredBy", object());
     bullet.send("ChangeTarget", objetivo);
   } else {
     enemyAnimador->setTrigger("disparo");

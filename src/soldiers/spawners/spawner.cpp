@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "foundation/sprites/sprite_sorting.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/soldier_names.h"
@@ -70,7 +70,7 @@ void Spawner::blowUp() {
 void Spawner::becomeWreck(Name wreckTag) {
   _enemyDead = true;
   object().setTag(wreckTag);
-  sprite().setOrder(kFallenOrder);
+  lowerWreck(object(), kFallenOrder);
   animator().setBool(kExplosion, true);
 }
 
