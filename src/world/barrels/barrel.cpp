@@ -3,7 +3,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "foundation/sound/volume_settings.h"
 #include "foundation/tags.h"
 #include "world/barrels/exploding_turret.h"
 #include "world/props/prop.h"
@@ -60,12 +59,6 @@ public:
     type.message("enemyDead", &Barril::enemyDead);
     type.message("BarrilRodando", &Barril::BarrilRodando);
     type.message("RocaAudio", &Barril::RocaAudio);
-  }
-
-  void onCreate() override {
-    FuelBarrel::onCreate();
-    if (complementoExplosionRejilla) complementoExplosionRejilla->scaleVolume(storedFxLevel());
-    if (roca) roca->scaleVolume(storedFxLevel());
   }
 
   void onTriggerEnter(Collider& other) override {
