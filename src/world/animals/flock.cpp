@@ -38,7 +38,9 @@ private:
     if (GallinasVivas < 1) return;
     pecking = true;
     gallinaAsustada->stop();
-    const auto& source = GallinasVivas > kSmallFlock ? gallinas6Audio : GallinasVivas > 1 ? gallinas3Audio : gallinaUnica;
+    const auto& source = GallinasVivas > kSmallFlock ? gallinas6Audio
+                         : GallinasVivas > 1         ? gallinas3Audio
+                                                     : gallinaUnica;
     source->setLoop(GallinasVivas > 1);
     source->play();
   }
