@@ -85,7 +85,7 @@ private:
 
   void crumble() {
     animator().setBool("destruir", true);
-    get<PolygonCollider>().setEnabled(false);
+    for (const Ref<Collider>& collider : object().findAll<Collider>()) collider->setEnabled(false);
   }
 
   Ref<AudioSource> lapidaImpacto;
