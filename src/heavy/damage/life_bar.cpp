@@ -1,0 +1,169 @@
+#include "heavy/damage/life_bar.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "foundation/tags.h"
+#include "heavy/damage/armour.h"
+
+namespace kordo {
+namespace {
+
+constexpr int kLastStage = 9;
+
+/// A boss's hit trigger, life counter and bar in one.
+class BossLifeBar : public Component {
+public:
+  static void describe(Type<BossLifeBar>& type) {
+    type.field("barraDamage", &BossLifeBar::barraDamage);
+    type.field("SPR", &BossLifeBar::SPR, optional);
+    type.field("vida", &BossLifeBar::vida);
+    type.field("coliderTrigger", &BossLifeBar::coliderTrigger, optional);
+    type.field("colider", &BossLifeBar::colider, optional);
+    type.message("BarraDamageBullet", [](BossLifeBar& bar) { bar.takeHit(1); });
+    type.message("EnemyDead", &BossLifeBar::EnemyDead);
+  }
+
+  void onCreate() override {
+    if (!SPR) SPR = sprite();
+    if (!coliderTrigger) coliderTrigger = get<Collider>();
+    contador = vida;
+  }
+
+  void onTriggerEnter(Collider& other) override {
+    if (enemyDead) return;
+    if (other.hasTag(tag::Player)) {
+      other.send("muertePlayer");
+      coverHeroIfKilled(*this, object().parent());
+    } else if (other.hasTag(tag::Bullet)) {
+      get<AudioSource>().play();
+      takeHit(1);
+    } else if (const int damage = explosiveDamage(other.tag()); damage > 0) {
+      takeHit(damage);
+    }
+  }
+
+  void onTriggerStay(Collider& other) override {
+    if (other.hasTag(tag::Bullet)) other.object().destroy();
+  }
+
+protected:
+  static constexpr int kExplosiveDamage = 75;
+
+  /// Nothing, for what is no explosive to this boss.
+  virtual int explosiveDamage(Name tag) const {
+    return tag.isOneOf(tag::GranadaNew, tag::Tnt, tag::Bazoka) ? kExplosiveDamage : 0;
+  }
+  /// The picture for the life that is left.
+  virtual int stage() const { return std::min((vida - contador) / std::max(vida / (kLastStage + 1), 1), kLastStage); }
+  virtual void flash() = 0;
+
+  virtual void EnemyDead() {
+    enemyDead = true;
+    SPR->setEnabled(false);
+    coliderTrigger->setEnabled(false);
+    if (colider) colider->setEnabled(true);
+  }
+
+  int vida = 100;
+  int contador = 0;  // Life left.
+
+private:
+  void takeHit(int damage) {
+    const auto* boss = object().parent().as<LifeBarOwner>();
+    if (enemyDead || (boss && !boss->isArmed())) return;
+    contador -= damage;
+    if (contador <= 0) {
+      EnemyDead();
+      return object().parent().send("EnemyDead");
+    }
+    if (barraDamage.hasIndex(stage())) SPR->setSprite(barraDamage[stage()]);
+    flash();
+  }
+
+  List<Sprite> barraDamage;
+  Ref<SpriteRenderer> SPR;
+  Ref<Collider> coliderTrigger;
+  Ref<Collider> colider;  // The solid wreck.
+  bool enemyDead = false;
+};
+
+/// The bar of the second mission's robot.
+class BarraDamageBossNivel2 : public BossLifeBar {
+public:
+  static void describe(Type<BarraDamageBossNivel2>& type) {
+    type.inherit<BossLifeBar>();
+    type.field("dañoRojo", &BarraDamageBossNivel2::dañoRojo, optional);
+  }
+
+private:
+  void flash() override { flashOverlay(*this, dañoRojo); }
+
+  void EnemyDead() override {
+    BossLifeBar::EnemyDead();
+    hide(dañoRojo);
+  }
+
+  ObjectRef dañoRojo;
+};
+
+/// The bar of the bridge turret, which a barrel's blast can empty at once.
+class BarraDamageTorretaPuenteNivel6 : public BossLifeBar {
+public:
+  static void describe(Type<BarraDamageTorretaPuenteNivel6>& type) {
+    type.inherit<BossLifeBar>();
+    type.field("_spriteTorreta", &BarraDamageTorretaPuenteNivel6::_spriteTorreta, optional);
+    type.field("_deathByBarrel", &BarraDamageTorretaPuenteNivel6::_deathByBarrel);
+  }
+
+  void onCreate() override {
+    BossLifeBar::onCreate();
+    --contador;  // It starts with a scratch.
+  }
+
+private:
+  static constexpr int kBarrelDamage = 101;
+
+  int explosiveDamage(Name tag) const override {
+    if (tag == tag::OndaExpansiva) return _deathByBarrel ? kBarrelDamage : kExplosiveDamage;
+    return BossLifeBar::explosiveDamage(tag);
+  }
+  void flash() override { flashRed(*this, _spriteTorreta); }
+
+  Ref<SpriteRenderer> _spriteTorreta;
+  bool _deathByBarrel = true;
+};
+
+/// The final boss's bar, whose pictures are spread over a life of 200 whatever `vida` is.
+class BossDamage : public BossLifeBar {
+public:
+  static void describe(Type<BossDamage>& type) {
+    type.inherit<BossLifeBar>();
+    type.field("damageExplosion", &BossDamage::damageExplosion);
+    type.field("spriteBoss", &BossDamage::spriteBoss, optional);
+  }
+
+private:
+  static constexpr int kLeastLifeByStage[] = {200, 180, 160, 140, 120, 100, 80, 60, 40, 19};
+
+  int explosiveDamage(Name tag) const override {
+    const bool explosive = tag.isOneOf(tag::GranadaNew, tag::Tnt, tag::Bazoka, tag::OndaExpansiva, tag::Granada);
+    return explosive ? damageExplosion + 1 : 0;
+  }
+  int stage() const override {
+    return static_cast<int>(std::ranges::count_if(kLeastLifeByStage, [this](int least) { return contador < least; })) -
+           1;
+  }
+  void flash() override { flashRed(*this, spriteBoss); }
+
+  int damageExplosion = 20;
+  Ref<SpriteRenderer> spriteBoss;
+};
+
+KORDO_COMPONENT(BarraDamageBossNivel2);
+KORDO_COMPONENT(BarraDamageTorretaPuenteNivel6);
+KORDO_COMPONENT(BossDamage);
+
+}  // namespace
+}  // namespace kordo
