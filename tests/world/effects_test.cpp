@@ -1,0 +1,70 @@
+#include "world/prop_test.h"
+
+namespace kordo {
+namespace {
+
+class SceneryEffects : public PropTest {
+protected:
+  static Color newestPrint() {
+    Color color = kBlack;
+    for (const ObjectRef& root : rootObjects()) {
+      if (root.name() == "Pisada(Clone)") color = root.get<SpriteRenderer>().color();
+    }
+    return color;
+  }
+};
+
+TEST_F(SceneryEffects, BloodyFootprintsPaleWithRunningTimeAndStopOnHardGround) {
+  place("world/effects/blood_pool", {0, 0.4f});
+  place("world/effects/footprints_off", {0, 12});
+  walkUp(3s);
+  advance(10s);
+  walkUp(1s);
+  EXPECT_EQ(newestPrint(), (Color{1, 0, 0, 1}));
+  walkUp(2.8s);
+  EXPECT_FLOAT_EQ(newestPrint().g, 0.4f);
+  walkUp(3s);
+  EXPECT_EQ(newestPrint(), kWhite);
+  walkUp(5s);
+  EXPECT_FALSE(findByName("Pisada(Clone)"));
+}
+
+TEST_F(SceneryEffects, ASplashLingersThenFadesAndGoes) {
+  const ObjectRef splash = place("world/effects/soldier_blood", {0, 2});
+  advance(10s);
+  EXPECT_EQ(splash.get<SpriteRenderer>().alpha(), 1);
+  advance(1.6s);
+  EXPECT_NEAR(splash.get<SpriteRenderer>().alpha(), 0.5f, 0.02f);
+  advance(1.6s);
+  EXPECT_FALSE(splash.isActive());
+}
+
+TEST_F(SceneryEffects, TrailsAndWavesClearUpAfterThemselves) {
+  add("{name: Shell, HumoCanion: {humoCanionPrefabs: world/effects/trail_puff}}");
+  place("world/effects/boat_wave");
+  advance(1s);
+  EXPECT_TRUE(findByName("Puff"));
+  EXPECT_TRUE(findByName("Ola"));
+  advance(10s);
+  for (const Name left : {Name("Puff"), Name("Ola"), Name("Olas")}) EXPECT_FALSE(findByName(left)) << left;
+}
+
+TEST_F(SceneryEffects, TheBlinkingSignOffersHeartsOnEasyOnly) {
+  for (const bool nightmare : {false, true}) {
+    startLevel({.nightmare = nightmare});
+    const ObjectRef sign = add("{SpriteRenderer: {}, Parpadeo: {anuncioCorazon: scenery/marks/leaf, anuncioVida: scenery/marks/puff}}");
+    EXPECT_EQ(advanceUntil([&] { return pictureOf(sign) == "scenery/marks/leaf"; }, 4s), !nightmare);
+  }
+}
+
+TEST_F(SceneryEffects, ThePassingLandGoesRoundWithoutGaps) {
+  const ObjectRef land = place("world/effects/passing_land", {30, 0});
+  advance(60s);
+  std::vector<float> heights;
+  for (const ObjectRef& stretch : land.child("Stretches").children()) heights.push_back(stretch.position().y);
+  std::ranges::sort(heights);
+  for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_NEAR(heights[i] - heights[i - 1], 8, 0.05f);
+}
+
+}  // namespace
+}  // namespace kordo

@@ -1,0 +1,95 @@
+#include "world/prop_test.h"
+
+namespace kordo {
+namespace {
+
+using Hazards = PropTest;
+
+TEST_F(Hazards, WhoeverSurvivesThePitClimbsOut) {
+  struct Case {
+    bool nightmare;
+    int hearts;
+    bool immortal;
+    bool survives;
+  };
+  for (const Case each : {Case{false, 2, false, true}, Case{false, 0, false, false}, Case{true, 6, false, false},
+                          Case{false, 0, true, true}, Case{true, 6, true, true}}) {
+    startLevel({.nightmare = each.nightmare});
+    HeroState::corazonRoto = each.hearts;
+    HeroState::inmortal = each.immortal;
+    place("world/spike_pit", {0, 0.5f});
+    walkUp(0.6s);
+    EXPECT_FALSE(HeroState::controlJugador);
+    advance(2s);
+    EXPECT_EQ(HeroState::_muerte, !each.survives);
+    if (!each.survives) continue;
+    EXPECT_TRUE(HeroState::controlJugador);
+    EXPECT_TRUE(hero().get<SpriteRenderer>().isEnabled());
+    EXPECT_THAT(hero().position(), IsNear(Vec2(0, 1.15f), 0.01f));
+    EXPECT_EQ(HeroState::corazonRoto, each.immortal ? each.hearts : each.hearts - 1);
+  }
+}
+
+TEST_F(Hazards, TheTripWireIsForNightmareAndRestsAfterwards) {
+  EXPECT_FALSE(place("world/trip_wire", {0, 0.5f}).isActive());
+  startLevel({.nightmare = true});
+  const ObjectRef wire = place("world/trip_wire", {0, 0.5f});
+  walkUp(0.6s);
+  EXPECT_FALSE(HeroState::controlJugador);
+  advance(29s);
+  EXPECT_FALSE(wire.get<Collider>().isEnabled());
+  advance(1s);
+  EXPECT_TRUE(wire.get<Collider>().isEnabled());
+}
+
+TEST_F(Hazards, FireBurnsAndGoesOut) {
+  const ObjectRef fire = place("world/fire", {0, 0.6f});
+  walkUp(0.5s);
+  EXPECT_EQ(HeroState::corazonRoto, 5);
+  advance(10s);
+  EXPECT_FALSE(fire);
+}
+
+TEST_F(Hazards, AJetAlwaysShowsItsWarningAndBurnsOnlyInABurst) {
+  const ObjectRef flames = place("world/flame_jet", {-1, 0}).child("Flames");
+  advance(2.4s);
+  EXPECT_EQ(HeroState::corazonRoto, 6);
+  advance(0.5s);
+  EXPECT_EQ(HeroState::corazonRoto, 5);
+  moveHero({0, 2});
+  for (int tenth = 0; tenth < 400; ++tenth) {
+    advance(0.1s);
+    if (stateOf(flames) != "Warning") continue;
+    ASSERT_TRUE(flames.get<SpriteRenderer>().isEnabled());
+    ASSERT_FALSE(flames.get<Collider>().isEnabled());
+  }
+}
+
+TEST_F(Hazards, AMineWaitsForTheFeetAndThenForItsFuse) {
+  for (const bool nightmare : {false, true}) {
+    startLevel({.nightmare = nightmare, .coop = true});
+    const ObjectRef mine = place("world/mine_hidden", {0.35f, 0.42f});
+    advance(2s);
+    EXPECT_FALSE(mine.get<Animator>().isEnabled()) << "None of a hero's feelers may set it off.";
+    EXPECT_FLOAT_EQ(mine.get<SpriteRenderer>().alpha(), 0.5f);
+    moveHero(mine.position());
+    advance(nightmare ? 1.1s : 1.3s);
+    EXPECT_EQ(stateOf(mine), "Ticking");
+    advance(0.3s);
+    EXPECT_EQ(HeroState::_muerte, nightmare);
+    if (!nightmare) {
+      EXPECT_EQ(HeroState::corazonRoto, 5);
+    }
+  }
+}
+
+TEST_F(Hazards, AHeroWhoKeepsWalkingOutrunsAMineThatSetsOffTheNext) {
+  place("world/mine", {0, 0.5f});
+  const ObjectRef next = place("world/mine", {0.85f, 0.5f});
+  walkUp(4s);
+  EXPECT_EQ(stateOf(next), "Spent");
+  EXPECT_EQ(HeroState::corazonRoto, 6);
+}
+
+}  // namespace
+}  // namespace kordo
