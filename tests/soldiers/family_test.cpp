@@ -79,7 +79,7 @@ TEST_F(SoldierFamily, EveryKindSeesHurtsTheHeroDiesAndScores) {
       startLevel({.nightmare = nightmare});
       const ObjectRef soldier = post(kind, {1, 2});
       EXPECT_TRUE(advanceUntil([] { return HeroState::_muerte || HeroState::corazonRoto < 6; }));
-      if (nightmare) EXPECT_TRUE(HeroState::_muerte);
+      EXPECT_TRUE(!nightmare || HeroState::_muerte);
 
       for (int shots = 0; shots < 20 && soldier.tag() == tag::Enemy; ++shots) {
         shoot(soldier);

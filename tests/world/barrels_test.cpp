@@ -76,7 +76,8 @@ TEST_F(Barrels, AFallenBridgeSectionCannotBeCrossed) {
   advance(2s);
   EXPECT_FALSE(isOpen({0.55f, 3}));
   std::vector<bool> shown;
-  for (const ObjectRef& piece : barrel.descendant("Puente Tramo 5/Pieces").children()) shown.push_back(piece.isActive());
+  for (const ObjectRef& piece : barrel.descendant("Puente Tramo 5/Pieces").children())
+    shown.push_back(piece.isActive());
   EXPECT_THAT(shown, testing::ElementsAre(false, false, false, true, true));
 }
 

@@ -14,8 +14,8 @@ TEST_F(Chickens, OneFacesWhereItRuns) {
   };
   for (const Case each : {Case{{0, 2}, 0, false}, Case{{2, 2}, 1, true}, Case{{2, 0}, 2, true}, Case{{0, -2}, 4, true},
                           Case{{-2, -2}, 3, false}, Case{{-2, 0}, 2, false}, Case{{-0.2f, 2}, 0, false}}) {
-    const ObjectRef group =
-        add(fmt::format("{{use: world/chicken, at: [0, 5], with: {{route: [[0, 0], [{}, {}]]}}}}", each.to.x, each.to.y));
+    const ObjectRef group = add(
+        fmt::format("{{use: world/chicken, at: [0, 5], with: {{route: [[0, 0], [{}, {}]]}}}}", each.to.x, each.to.y));
     const ObjectRef hen = group.childAt(0);
     advance(0.3s);
     touch({0, 5.8f}, tag::Player);

@@ -52,7 +52,8 @@ TEST_F(SceneryEffects, TrailsAndWavesClearUpAfterThemselves) {
 TEST_F(SceneryEffects, TheBlinkingSignOffersHeartsOnEasyOnly) {
   for (const bool nightmare : {false, true}) {
     startLevel({.nightmare = nightmare});
-    const ObjectRef sign = add("{SpriteRenderer: {}, Parpadeo: {anuncioCorazon: scenery/marks/leaf, anuncioVida: scenery/marks/puff}}");
+    const ObjectRef sign =
+        add("{SpriteRenderer: {}, Parpadeo: {anuncioCorazon: scenery/marks/leaf, anuncioVida: scenery/marks/puff}}");
     EXPECT_EQ(advanceUntil([&] { return pictureOf(sign) == "scenery/marks/leaf"; }, 4s), !nightmare);
   }
 }

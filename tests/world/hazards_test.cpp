@@ -36,6 +36,7 @@ TEST_F(Hazards, TheTripWireIsForNightmareAndRestsAfterwards) {
   const ObjectRef wire = place("world/trip_wire", {0, 0.5f});
   walkUp(0.6s);
   EXPECT_FALSE(HeroState::controlJugador);
+  moveHero({3, 0});
   advance(29s);
   EXPECT_FALSE(wire.get<Collider>().isEnabled());
   advance(1s);

@@ -24,8 +24,9 @@ protected:
 
   /// Something with that tag touches that spot for a moment. Returns whether it was destroyed there.
   bool touch(Vec2 spot, Name tag, Name name = "Probe") {
-    const ObjectRef probe = add(fmt::format("{{name: '{}', tag: {}, at: [{}, {}], CircleCollider: {{radius: 0.1, trigger: true}}}}",
-                                            name, tag, spot.x, spot.y));
+    const ObjectRef probe =
+        add(fmt::format("{{name: '{}', tag: {}, at: [{}, {}], CircleCollider: {{radius: 0.1, trigger: true}}}}", name,
+                        tag, spot.x, spot.y));
     step(2);
     if (!probe) return true;
     probe.destroy();

@@ -63,7 +63,8 @@ TEST_F(Props, AFenceCountsPunchesAndFallsToOneMissile) {
 }
 
 TEST_F(Props, TheGatesAlarmLastsEighteenSeconds) {
-  const ObjectRef gate = add("[{use: world/barred_gate, at: [0, 3], PuertaReja: {getorEnemysDurmiendo: Camp}}, {name: Camp}]");
+  const ObjectRef gate =
+      add("[{use: world/barred_gate, at: [0, 3], PuertaReja: {getorEnemysDurmiendo: Camp}}, {name: Camp}]");
   gate.send("enemyDead");
   advance(17.5s);
   EXPECT_EQ(stateOf(gate.child("SirenaAlarma")), "Flashing");
@@ -87,7 +88,8 @@ TEST_F(Props, TheAlarmCallsExtraSoldiersOnNightmareOnly) {
 TEST_F(Props, EveryHangarDoorOpensBeforeItsTankComes) {
   for (const std::string door : {"Hangar Puerta", "Hangar Puerta 2", "Hangar Puerta 3"}) {
     startLevel();
-    add(fmt::format("[{{use: world/hangar, at: [0, 6], with: {{door: {}}}}}, {{name: Enemy Tanque, active: false}}]", door));
+    add(fmt::format("[{{use: world/hangar, at: [0, 6], with: {{door: {}}}}}, {{name: Enemy Tanque, active: false}}]",
+                    door));
     moveHero({0, 3});
     advance(1.8s);
     EXPECT_FALSE(findByName("Enemy Tanque"));

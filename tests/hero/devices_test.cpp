@@ -1,0 +1,102 @@
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "foundation/state/run_state.h"
+#include "hero/weapons/arsenal.h"
+#include "support/level_test.h"
+
+namespace kordo {
+namespace {
+
+enum class Device { KeyboardAndMouse, Gamepad, Touch };
+
+/// Everything the hero can do, asked for with one kind of device and nothing else.
+class EachDevice : public LevelTest, public testing::WithParamInterface<Device> {
+protected:
+  static constexpr Vec2 kLeftThumb{200, 300};
+  static constexpr Vec2 kRightThumb{900, 300};
+
+  void hold(std::string_view control, Vec2 value, Seconds time) {
+    feed(control, value);
+    advance(time);
+    release(control);
+    step(2);
+  }
+
+  void drag(Vec2 from, Vec2 by, Seconds time) {
+    feed("<Touch>/0", from);
+    step();
+    hold("<Touch>/0", from + by, time);
+  }
+
+  void act(std::string_view key, std::string_view padButton, Vec2 swipe) {
+    if (GetParam() == Device::Touch) return drag(kRightThumb, swipe, 0.05s);
+    tap(GetParam() == Device::Gamepad ? padButton : key);
+  }
+
+  void walkUp() {
+    switch (GetParam()) {
+      case Device::KeyboardAndMouse: return hold("<Keyboard>/w", {1, 0}, 1s);
+      case Device::Gamepad: return hold("<Gamepad>/leftStick", {0, 1}, 1s);
+      case Device::Touch: return drag(kLeftThumb, {0, 100}, 1s);
+    }
+  }
+
+  void aimRight() {
+    switch (GetParam()) {
+      case Device::KeyboardAndMouse:
+        feed("<Mouse>/position", mainCamera().worldToScreen(hero().position() + Vec2{2, 0.8f}));
+        return advance(0.3s);
+      case Device::Gamepad: return hold("<Gamepad>/rightStick", {1, 0}, 0.3s);
+      case Device::Touch: return drag(kRightThumb, {150, -40}, 0.5s);
+    }
+  }
+
+  void fire() { act("<Mouse>/leftButton", "<Gamepad>/rightShoulder", {0, 0}); }
+  void roll() { act("<Keyboard>/shift", "<Gamepad>/leftShoulder", {0, -200}); }
+  void nextWeapon() { act("<Keyboard>/space", "<Gamepad>/rightTrigger", {200, 0}); }
+  void usePowerUp() { act("<Mouse>/middleButton", "<Gamepad>/leftTrigger", {0, 200}); }
+};
+
+TEST_P(EachDevice, WalksAimsFiresRollsThrowsAndUsesAPowerUp) {
+  startLevel();
+  walkUp();
+  EXPECT_THAT(hero().position(), IsNear(Vec2(0, 1.1f), 0.1f));
+
+  aimRight();
+  EXPECT_THAT(HeroState::_valorAnimacionIdle, testing::AllOf(testing::Ge(3), testing::Le(11)));
+  ASSERT_TRUE(advanceUntil([] { return !findByTag(tag::Bullet); }));
+  fire();
+  EXPECT_TRUE(findByTag(tag::Bullet));
+
+  roll();
+  EXPECT_TRUE(hero().get<Animator>().getBool("rotar"));
+  advance(1s);
+
+  add("{use: pickups/power_up, with: {kind: invulnerable}}").setPosition(hero().position());
+  advance(0.3s);
+  usePowerUp();
+  EXPECT_TRUE(RunState::invulnerable);
+
+  const Arsenal arsenal(firstHero());
+  for (const auto& [crate, weapon] : {std::pair{"pickups/grenades", Weapon::Grenade},
+                                      {"pickups/rockets", Weapon::Bazooka},
+                                      {"pickups/tnt", Weapon::Tnt}}) {
+    SCOPED_TRACE(crate);
+    place(crate, hero().position());
+    advance(0.3s);
+    for (int turn = 0; turn < 3 && arsenal.selected() != weapon; ++turn) {
+      nextWeapon();
+      advance(0.3s);
+    }
+    ASSERT_EQ(arsenal.selected(), weapon);
+    const int rounds = arsenal.rounds(weapon);
+    fire();
+    advance(1.5s);
+    EXPECT_EQ(arsenal.rounds(weapon), rounds - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, EachDevice, testing::Values(Device::KeyboardAndMouse, Device::Gamepad, Device::Touch));
+
+}  // namespace
+}  // namespace kordo
