@@ -60,12 +60,12 @@ void runFrames(World& world, Window& window) {
 
 void play(const Options& options) {
   openLog(options.playerFolder);
-  const std::filesystem::path assets = programFolder() / "assets";
+  const std::filesystem::path assets = contentFolder() / "assets";
   const std::uint64_t seed = std::random_device()();
   logInfo("Kordo {}, seed {}", KORDO_VERSION, seed);
 
   std::unique_ptr<SoundDevice> loudspeakers;  // Outlives the world, whose sources stop as it ends.
-  World world({programFolder() / "data", assets, seed});
+  World world({contentFolder() / "data", assets, seed});
   Window window("Kordo", options.fullscreen);
   loudspeakers = openSoundDevice(assets);
   service<Audio>().setDevice(loudspeakers.get());

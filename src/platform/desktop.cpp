@@ -75,7 +75,10 @@ std::string desktopLanguage() {
   return locales && locales->language ? locales->language : "en";
 }
 
-std::filesystem::path programFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+std::filesystem::path contentFolder() {
+  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path();
+  return exists(program / "assets") ? program : program.parent_path() / "share/kordo";
+}
 
 std::filesystem::path defaultPlayerFolder() {
   if (const auto data = folderFromEnvironment("XDG_DATA_HOME"); !data.empty()) return data / "kordo";

@@ -17,8 +17,8 @@ public:
 /// The language of the user's locale, in two letters.
 std::string desktopLanguage();
 
-/// The folder of the running program, which has data/ and assets/ beside it.
-std::filesystem::path programFolder();
+/// The folder that holds data/ and assets/: the program's own in a build, share/kordo once it is installed.
+std::filesystem::path contentFolder();
 
 /// Where the player's progress and the log are kept.
 std::filesystem::path defaultPlayerFolder();

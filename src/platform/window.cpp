@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -39,6 +41,10 @@ SDL_Window* openWindow(const char* title, bool fullscreen) {
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, width * kHeight / kWidth, flags);
   if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+  if (SDL_Surface* icon = IMG_Load((assetFolder() / "icon.png").c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
   return window;
 }
 

@@ -61,7 +61,7 @@ void moveHeroes(Vec2 target) {
 }  // namespace
 
 World::Settings worldSettings(const StartOptions& options) {
-  return {programFolder() / "data", programFolder() / "assets", options.seed, options.screenSize};
+  return {contentFolder() / "data", contentFolder() / "assets", options.seed, options.screenSize};
 }
 
 void startGame(World& world, const StartOptions& options) {

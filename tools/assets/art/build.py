@@ -7,6 +7,8 @@ from common.files import read_json, write_atomically
 from .cache import Cache
 from .sources import FONTS, ArtError
 
+ICON_SHEET = "kit/icon"
+
 
 def make_atlases(cache, sheets, jobs):
     """Maps each sheet's name to its atlas in the cache. Draws what is missing; reports all faults together."""
@@ -55,7 +57,24 @@ def _install_fonts(folder):
             write_atomically(folder / f"{weight}.otf", font.read_bytes())
 
 
+def _install_icon(cache, atlas, file):
+    """Writes the sheet's one sprite as a picture of its own, untrimmed, for the window and the desktop."""
+    from PIL import Image
+
+    entry = cache.describe(atlas)
+    (sprite,) = entry["sprites"].values()
+    x, y, width, height = sprite["rect"]
+    side = round(sprite["box"][2] * entry["scale"])
+    icon = Image.new("RGBA", (side, side))
+    picture = Image.open(cache.folder(atlas) / "0.png").crop((x, y, x + width, y + height))
+    icon.paste(picture, tuple(round(side / 2 - offset) for offset in sprite["pivot"]))
+    icon.save(file)
+
+
 def build(sources, out, jobs):
     cache = Cache(sources)
     _install_fonts(out / "fonts")
-    _install_pages(cache, make_atlases(cache, sources.sheets(), jobs), out / "art")
+    atlases = make_atlases(cache, sources.sheets(), jobs)
+    _install_pages(cache, atlases, out / "art")
+    if ICON_SHEET in atlases:
+        _install_icon(cache, atlases[ICON_SHEET], out / "icon.png")
