@@ -90,7 +90,8 @@ private:
   static constexpr int kLandedOrder = 2;
 
   void onCreate() override {
-    if (enemy1 || enemy2 || enemy3) animator().setBool(enemy1 ? Name("enemy1") : enemy2 ? Name("enemy2") : Name("enemy3"), true);
+    if (enemy1 || enemy2 || enemy3)
+      animator().setBool(enemy1 ? Name("enemy1") : enemy2 ? Name("enemy2") : Name("enemy3"), true);
     objetivo = waypoint[0];
   }
 
@@ -128,7 +129,7 @@ private:
   }
 
   List<Sound> clipCaida;
-  bool saltar = false;  // He never leaves his place.
+  bool saltar = false;                                  // He never leaves his place.
   bool enemy1 = false, enemy2 = false, enemy3 = false;  // His look.
   Seconds tiempoMuerte = 5s;
   float speed = 1;  // Units a second.

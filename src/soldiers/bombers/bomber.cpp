@@ -112,7 +112,8 @@ private:
     object().setTag(tag::Finish);
     switchCollidersOff(object());
     callLater(kBlastDelay, [this] { ondaExpansiva.setActive(true); });
-    if (isHeroWithin(kKnockDownRange)) player.send(isHeroWithin(kHitRange) ? Name("muertePlayer") : Name("ejecutarCaida"));
+    if (isHeroWithin(kKnockDownRange))
+      player.send(isHeroWithin(kHitRange) ? Name("muertePlayer") : Name("ejecutarCaida"));
   }
 
   float VelocidadEnemigo = 1;  // Units a second.
@@ -142,7 +143,8 @@ private:
   void onTriggerExit(Collider& other) override {
     const List<ObjectRef> waypoint = object().children();
     if (other.object() != gordito || waypoint.empty()) return;
-    const auto nearest = std::ranges::min_element(waypoint, {}, [&](ObjectRef each) { return each.distanceTo(gordito); });
+    const auto nearest =
+        std::ranges::min_element(waypoint, {}, [&](ObjectRef each) { return each.distanceTo(gordito); });
     gordito.send("RecuperarCamino", static_cast<int>(nearest - waypoint.begin()));
   }
 

@@ -169,7 +169,9 @@ private:
 /// Wakes a keg bomber when the hero walks in.
 class EnemyGorditoRespawn : public Component {
 public:
-  static void describe(Type<EnemyGorditoRespawn>& type) { type.field("enemyGordito", &EnemyGorditoRespawn::enemyGordito); }
+  static void describe(Type<EnemyGorditoRespawn>& type) {
+    type.field("enemyGordito", &EnemyGorditoRespawn::enemyGordito);
+  }
 
 private:
   static constexpr Seconds kLife = 0.05s;

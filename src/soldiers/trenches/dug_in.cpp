@@ -53,8 +53,11 @@ void DugInSoldier::describe(Type<DugInSoldier>& type) {
   type.field("frecuenciaMinima", &DugInSoldier::frecuenciaMinima);
   type.field("frecuenciaMaxima", &DugInSoldier::frecuenciaMaxima);
   [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
-    (type.message(kSectors[kIndex], +[](DugInSoldier& soldier) { soldier.aim(kIndex); }), ...);
-  }(std::make_index_sequence<kSectors.size()>());
+    (type.message(
+         kSectors[kIndex], +[](DugInSoldier& soldier) { soldier.aim(kIndex); }),
+     ...);
+  }
+  (std::make_index_sequence<kSectors.size()>());
 }
 
 void DugInSoldier::onFrame() {

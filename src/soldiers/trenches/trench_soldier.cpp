@@ -78,7 +78,9 @@ private:
   void disparar() override {
     if (noTieneQueDisparar) return;
     DugInSoldier::disparar();
-    if (fidget) fidget->setTrigger("retroceso");
+    if (!fidget) return;
+    fidget->setFloat("sector", static_cast<float>(spr));
+    fidget->setTrigger("retroceso");
   }
 
   void onTriggerEnter(Collider& other) override {

@@ -22,7 +22,6 @@ public:
   }
 
 protected:
-
   ObjectRef siguienteWaypoint() const { return std::array{waypoint1, waypoint2, waypoint3, waypoint4}[leg]; }
 
   void followLoop(float arrivalRadius) {

@@ -69,6 +69,7 @@ protected:
     dropOut();
     playAny(muerteAudio, clipMuerteAudio);
     picture().setOrder(order);
+    poses().setFloat("caida", static_cast<float>(randomInt(0, kWaysToFall)));
     showOnly("muerte");
     this->callLater(timeAnimation, &TrooperBody::pararAnimador);
   }
@@ -80,6 +81,7 @@ protected:
     if (const Ref<Shooter> brain = object().template find<Shooter>()) brain->setEnabled(false);
     switchCollidersOff(object());
     switchRingOff(object());
+    object().child("sombra enemigos").setActive(false);
   }
 
   /// Leaves the corpse on its last picture.
@@ -99,6 +101,7 @@ protected:
 private:
   static constexpr Seconds kBubbleDelay = 0.2s;
   static constexpr float kEarshot = 6;
+  static constexpr int kWaysToFall = 3;
 
   void enemyTalkAnimation() {
     if (!this->_enemyDead) showOnly("muertePlayer");
