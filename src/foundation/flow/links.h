@@ -22,4 +22,8 @@ inline constexpr Seconds kLinkDelay = 0.2s;
 /// Opens a page in the browser, if it has an address.
 void openLink(Name page);
 
+inline void openLinkSoon(Component& button, Name page) {
+  button.callLater(kLinkDelay, [page] { openLink(page); });
+}
+
 }  // namespace kordo

@@ -29,9 +29,11 @@ public:
 protected:
   virtual Routine act() = 0;
 
-  ObjectRef player;
+  /// A tip is drawn on a canvas, larger than life.
+  void movePlayer(Vec2 units) const { player.move(units * kPixelsPerUnit); }
 
 private:
+  static constexpr float kPixelsPerUnit = 130;
   static constexpr Seconds kStartDelay = 2s;
   static constexpr Seconds kReadingTime = 2s;
 
@@ -48,6 +50,7 @@ private:
 
   void Salir() { loadSceneAsync(siguienteNivel); }
 
+  ObjectRef player;
   ObjectRef sceneFade;
   SceneName siguienteNivel;
 };
@@ -70,7 +73,7 @@ private:
     animator().setBool("explosion", true);
     co_await wait(kBlastTravel);
     playerImage->setSprite(playerSprite[0]);
-    player.move(knockBack);
+    movePlayer(knockBack);
     co_await wait(kFlight);
     playerImage->setSprite(playerSprite[1]);
   }
@@ -96,11 +99,11 @@ private:
   Routine act() override {
     playerAnimator->setBool("andar", true);
     for (int stride = 1; stride <= kStrides; ++stride) {
-      player.move({kStride, 0});
+      movePlayer({kStride, 0});
       if (stride == kStrides) puntero.setActive(true);
       co_await wait(kStrideTime);
     }
-    player.move({kStride / 2, 0});
+    movePlayer({kStride / 2, 0});
     playerAnimator->setBool("andar", false);
   }
 

@@ -184,10 +184,7 @@ private:
       if (flag == "true") next = mission + 1;
     }
     logInfo("Loading Last {} Mission: {}", easy ? "EASY" : "HARD", flags);
-    const std::optional<Name> entry = latestEntryScene(next);
-    if (!entry) return SceneFade::find().FadeIn();
-    prepareMission();
-    loadSceneAsync(*entry);
+    enterOrFadeBack(latestEntryScene(next));
   }
 
   /// The mission select plays on whatever difficulty is set when it opens.
@@ -225,9 +222,7 @@ private:
 
   void followLink(Name page) {
     playMenuClick();
-    callLater(kLinkDelay, [page] {
-      if (RunState::internet) openLink(page);
-    });
+    if (RunState::internet) openLinkSoon(*this, page);
   }
 
   Ref<Image> controlesImage, jugarImage, creditosImage, dificultadImage, dificultadEasyImage, dificultadHardImage;

@@ -1,6 +1,7 @@
 #include "screens/menu/mission_entry.h"
 
 #include "foundation/flow/level_loader.h"
+#include "foundation/flow/scene_fade.h"
 #include "foundation/scene_names.h"
 
 namespace kordo {
@@ -17,5 +18,11 @@ std::optional<Name> latestEntryScene(int mission) {
 }
 
 void prepareMission() { resetLevelProgress(kMostLifeCrates); }
+
+void enterOrFadeBack(std::optional<Name> scene) {
+  if (!scene || !sceneExists(*scene)) return SceneFade::find().FadeIn();
+  prepareMission();
+  loadSceneAsync(*scene);
+}
 
 }  // namespace kordo

@@ -12,4 +12,7 @@ std::optional<Name> latestEntryScene(int mission);
 /// Forgets what an earlier run left of checkpoint scores and crates, which not every entry scene does itself.
 void prepareMission();
 
+/// For the end of a fade-out: starts that scene afresh or, if this build lacks it, fades the menu back in.
+void enterOrFadeBack(std::optional<Name> scene);
+
 }  // namespace kordo

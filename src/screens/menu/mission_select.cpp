@@ -161,10 +161,7 @@ private:
     audioOut = true;
     playMenuExplosion();
     SceneFade::find().FadeOut();
-    callLater(SceneFade::kDuration, [scene = *entry] {
-      prepareMission();
-      loadSceneAsync(scene);
-    });
+    callLater(SceneFade::kDuration, [entry] { enterOrFadeBack(entry); });
   }
 
   void Menu() {
