@@ -60,8 +60,8 @@ private:
   static bool isAccepted() { return DataController::instance->gameData.progressData.isGdprAccepted; }
 
   void onFirstFrame() override {
+    chooseLanguage();  // The menu, which usually does, comes only after the title.
     if (isAccepted()) return loadScene(mainSceneName);
-    chooseLanguage();  // The menu, which usually does, is still to come.
     if (linkButton) linkButton.setActive(!urlToOpen.empty());
     gdprPopup.setActive(true);
     DataController::instance->ActivarObjetoConProbabilidad();

@@ -12,7 +12,8 @@ class Thunderclap : public Component {
 public:
   static void describe(Type<Thunderclap>& type) {
     type.field("sceneFade", &Thunderclap::sceneFade);
-    type.message("ThunderclapWeb", [](Thunderclap& self) { self.callLaterUnlessPending(kLinkDelay, &Thunderclap::Web); });
+    type.message("ThunderclapWeb",
+                 [](Thunderclap& self) { self.callLaterUnlessPending(kLinkDelay, &Thunderclap::Web); });
     type.message("Menu", &Thunderclap::Menu);
   }
 

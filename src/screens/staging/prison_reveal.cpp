@@ -46,7 +46,7 @@ private:
   Routine ZoomPrision() {
     HeroState::controlJugador = false;
     player.send("ResetAxis");
-    co_await physicsStep();
+    co_await nextPhysicsStep();
     camaraZoom.get<Animator>().setBool("StartZoom", true);
     get<AudioSource>().play();
   }

@@ -23,7 +23,7 @@ private:
   static constexpr float kCameraSize = 2.3f;
   static constexpr Seconds kShock = 1s;
 
-  void onCreate() override { mainCamera()->setSize(kCameraSize); }
+  void onCreate() override { mainCamera().setSize(kCameraSize); }
 
   void onTriggerEnter(Collider& other) override {
     if (!other.hasTag(tag::Tnt)) return;
@@ -54,8 +54,8 @@ struct Facing {
 };
 
 constexpr Facing kFacings[] = {
-    {"Up", "up_Run", 0, false},          {"Up 1", "up1_Run", 1, false},  {"Right", "right_Run", 2, false},
-    {"Right 1", "right1_Run", 3, false}, {"Down", "down_Run", 4, false}, {"Down 1", "down1_Run", 3, true},
+    {"Up", "up_Run", 0, false},          {"Up 1", "up1_Run", 1, false},    {"Right", "right_Run", 2, false},
+    {"Right 1", "right1_Run", 3, false}, {"Down", "down_Run", 4, false},   {"Down 1", "down1_Run", 3, true},
     {"Left", "left_Run", 2, true},       {"Left 1", "left1_Run", 1, true},
 };
 
