@@ -1,0 +1,52 @@
+#include "foundation/state/run_state.h"
+#include "support/level_test.h"
+
+namespace kordo {
+namespace {
+
+struct CheckpointCase {
+  Name scene;
+  Name tag;
+  std::vector<Name> behind;  ///< What must be gone when the hero comes back here.
+  std::vector<Name> ahead;   ///< What must still be waiting for him.
+};
+
+void PrintTo(const CheckpointCase& checkpoint, std::ostream* out) {
+  *out << checkpoint.scene.str() << ", " << checkpoint.tag.str();
+}
+
+const CheckpointCase kCheckpoints[] = {
+    {"Nivel 1", "Respawn", {"Dune Troops", "Farm Troops"}, {"Camp Troops", "Quarry Troops", "Montania"}},
+    {"Nivel 1", "FinalRespawn", {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"}, {"Pass Troops"}},
+};
+
+class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};
+
+// On nightmare, where any hit kills.
+TEST_P(MissionCheckpointTest, BringsTheHeroBackToASafePlaceWithItsScoreAndEnemies) {
+  constexpr int kScoreThere = 12;
+  skipToPlay({.nightmare = true});
+  openScene(GetParam().scene);
+  advance(3s);
+  const Vec2 checkpoint = findByTag(GetParam().tag).position();
+  RunState::score = kScoreThere;
+  moveHero(checkpoint);
+  advance(0.2s);
+
+  RunState::score += 30;
+  const ObjectRef dying = hero();
+  dying.send("muertePlayer");
+  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 12s));
+  EXPECT_FALSE(advanceUntil([] { return HeroState::_muerte; }, 15s));
+
+  EXPECT_THAT(hero().position(), IsNear(checkpoint, 0.1));
+  EXPECT_TRUE(HeroState::controlJugador);
+  EXPECT_EQ(RunState::score, kScoreThere);
+  for (const Name name : GetParam().behind) EXPECT_FALSE(findByName(name)) << name.str();
+  for (const Name name : GetParam().ahead) EXPECT_TRUE(findByName(name)) << name.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionCheckpointTest, testing::ValuesIn(kCheckpoints));
+
+}  // namespace
+}  // namespace kordo
