@@ -77,6 +77,13 @@ void addRunOptions(CLI::App& command, RunOptions& options) {
   command.add_option("--seconds", options.seconds, "Stop after this long")->check(CLI::NonNegativeNumber);
   command.add_option("--until", options.until, "Stop when this scene loads; fail if it never does")->type_name("SCENE");
   command.add_option("--script", options.script, "Timed input")->type_name("FILE");
+  CLI::Option* autopilot =
+      command.add_flag("--autopilot", options.autopilot, "Play by the routes in tests/playthroughs");
+  command.add_option("--route", options.route, "A route to use in place of its scene's own")
+      ->type_name("FILE")
+      ->needs(autopilot);
+  command.add_option("--expect", options.expectations, "Fail unless this is stored at the end")
+      ->type_name("KEY[=VALUE]");
   command.add_flag("--monkey", options.monkey, "Random input on all devices");
   command.add_flag("--immortal", options.immortal, "Hold the debug immortality on");
   addPhotoOptions(command, options.photos);

@@ -45,6 +45,9 @@ struct RunOptions {
   std::optional<double> seconds;
   std::string until;
   std::string script;
+  bool autopilot = false;
+  std::string route;
+  std::vector<std::string> expectations;
   bool monkey = false;
   bool immortal = false;
   PhotoOptions photos;

@@ -1,7 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/storage/storage.h"
+#include "foundation/flow/mission_progress.h"
+#include "foundation/scene_names.h"
 #include "foundation/state/hero_side.h"
+#include "rig/autopilot/autopilot.h"
 #include "rig/commands.h"
+#include "rig/expectations.h"
 #include "rig/frames.h"
 #include "rig/monkey.h"
 #include "rig/photographer.h"
@@ -15,10 +20,19 @@ namespace {
 constexpr double kDefaultSeconds = 10;
 constexpr double kDefaultSecondsUntilAScene = 3600;
 
+std::vector<Route> routesFor(const StartOptions& start, const RunOptions& options) {
+  // The build's data folder is a link into the sources.
+  const auto sources = std::filesystem::canonical(worldSettings(start).dataFolder).parent_path();
+  std::vector<Route> routes = readRoutes(sources / "tests" / "playthroughs");
+  if (!options.route.empty()) routes.insert(routes.begin(), readRoute(options.route));
+  return routes;
+}
+
 std::vector<std::unique_ptr<Player>> playersFor(const StartOptions& start, const RunOptions& options) {
   std::vector<std::unique_ptr<Player>> players;
   if (!options.script.empty()) players.push_back(std::make_unique<ScriptPlayer>(options.script));
   if (options.monkey) players.push_back(std::make_unique<Monkey>(start.seed, start.screenSize));
+  if (options.autopilot) players.push_back(std::make_unique<Autopilot>(routesFor(start, options), start.choices));
   return players;
 }
 
@@ -28,6 +42,11 @@ double lengthOf(const RunOptions& options) {
   std::optional<double> lastShot;
   for (const Shot& shot : options.photos.shots) lastShot = std::max(lastShot, shot.seconds);
   return lastShot.value_or(kDefaultSeconds);
+}
+
+void holdSettings(const StartOptions& start, const RunOptions& options) {
+  if (options.immortal) firstHero().immortal = secondHero().immortal = true;
+  if (start.choices.nightmare && sceneName() == scene::Menu) store().setString(kNightmareUnlockedKey, "true");
 }
 
 }  // namespace
@@ -46,16 +65,26 @@ int run(const StartOptions& start, const RunOptions& options) {
   Photographer photographer(options.photos);
   const int frames = framesIn(lengthOf(options));
   photographer.afterFrames(0);
-  while (report.frames() < frames && !arrived() && !world.wantsToQuit()) {
-    for (const auto& player : players) player->play(report.frames(), input().devices());
-    if (options.immortal) firstHero().immortal = secondHero().immortal = true;
-    report.step();
-    photographer.afterFrames(report.frames());
+  std::vector<std::string> failures;
+  try {
+    while (report.frames() < frames && !arrived() && !world.wantsToQuit()) {
+      for (const auto& player : players) player->play(report.frames(), input().devices());
+      holdSettings(start, options);
+      report.step();
+      photographer.afterFrames(report.frames());
+    }
+    if (!options.until.empty() && !arrived()) failures.push_back(fmt::format("\"{}\" never loaded", options.until));
+  } catch (const GaveUp& reason) {
+    failures.push_back(fmt::format("{}: {}", world.sceneName(), reason.what()));
   }
 
-  const bool photographed = photographer.finish();
-  report.print();
-  return photographed && (options.until.empty() || arrived()) ? 0 : 1;
+  if (!photographer.finish()) failures.emplace_back("a picture is missing");
+  if (options.autopilot && loggedErrors() > 0) failures.emplace_back("the game logged errors");
+  for (const std::string& expectation : options.expectations) {
+    if (const auto fault = whyUnmet(expectation)) failures.push_back(*fault);
+  }
+  report.print(failures);
+  return failures.empty() ? 0 : 1;
 }
 
 }  // namespace kordo::rig

@@ -50,7 +50,7 @@ void RunReport::step() {
   wasDead_ = firstHero().dead;
 }
 
-void RunReport::print() const {
+void RunReport::print(const std::vector<std::string>& failures) const {
   Json scenes = Json::array();
   Milliseconds slowestLoad{};
   for (const World::SceneLoad& load : world_.sceneLoads()) {
@@ -66,6 +66,7 @@ void RunReport::print() const {
               {"deaths", deaths_},
               {"paused", RunState::pausa},
               {"quit", world_.wantsToQuit()},
+              {"failures", failures},
               {"errors", loggedErrors()},
               {"state_hash", fmt::format("{:016x}", world_.stateHash())},
               {"objects_peak", objectsPeak_},

@@ -13,7 +13,7 @@ public:
 
   void step();
   int frames() const { return frames_; }
-  void print() const;
+  void print(const std::vector<std::string>& failures) const;
 
 private:
   World& world_;
