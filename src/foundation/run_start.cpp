@@ -9,7 +9,6 @@
 #include "foundation/state/run_state.h"
 
 namespace kordo {
-namespace {
 
 void storeFirstRunSettings() {
   if (store().getString("_music") == "hechoMusic") return;
@@ -17,8 +16,6 @@ void storeFirstRunSettings() {
   store().setFloat("music", 1);
   store().setFloat("fx", 1);
 }
-
-}  // namespace
 
 void resetRun(int spareLives, bool arcadeAiming) {
   using Run = RunState;

@@ -4,6 +4,9 @@ namespace kordo {
 
 inline constexpr int kDefaultSpareLives = 3;
 
+/// On the very first run, stores both volumes at full.
+void storeFirstRunSettings();
+
 /// What every visit to the menu does to the run's state: no checkpoints, no power-ups, fresh lives, easy, one player.
 void resetRun(int spareLives, bool arcadeAiming);
 

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
-#include "engine/storage/storage.h"
+#include "foundation/run_start.h"
+#include "foundation/sound/volume_settings.h"
 #include "foundation/state/run_state.h"
 
 namespace kordo {
@@ -17,11 +18,7 @@ public:
   }
 
   void onCreate() override {
-    if (store().getString("_music") != "hechoMusic") {
-      store().setString("_music", "hechoMusic");
-      store().setFloat("music", 1);
-      store().setFloat("fx", 1);
-    }
+    storeFirstRunSettings();
     volumen = menuAudio->volume();
     if (!fxAudio.empty()) volumenFx = fxAudio.back()->volume();
     RefrescarMusic();
@@ -31,12 +28,12 @@ public:
 
 private:
   void RefrescarMusic() {
-    RunState::__music = store().getFloat("music");
+    RunState::__music = storedMusicLevel();
     menuAudio->setVolume(volumen * RunState::__music);
   }
 
   void RefrescarFx() {
-    RunState::__fx = store().getFloat("fx");
+    RunState::__fx = storedFxLevel();
     for (const Ref<AudioSource>& source : fxAudio) source->setVolume(volumenFx * RunState::__fx);
   }
 
