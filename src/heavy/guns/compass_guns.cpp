@@ -53,7 +53,8 @@ private:
   bool disparar = false;  // The pause after a shot is running.
 };
 
-/// A gun that turns all the way round and lobs shells. It is the child of a tank or an emplacement, which takes its hits.
+/// A gun that turns all the way round and lobs shells. It is the child of a tank or an emplacement, which takes its
+/// hits.
 class TorretaPro : public CompassGun {
 public:
   static void describe(Type<TorretaPro>& type) {

@@ -224,6 +224,7 @@ class IACaseta : public Emplacement {
 public:
   static void describe(Type<IACaseta>& type) {
     type.inherit<Emplacement>();
+    type.field("enemyTrinchera", &IACaseta::enemyTrinchera);
     type.message("enemyDead", &IACaseta::enemyDead);
     type.ignore("Dañado");
   }
@@ -231,7 +232,7 @@ public:
   void onFrame() override {
     const ObjectRef hero = firstHero().body();
     if (!hero || object().distanceTo(hero) >= kAlertDistance) return;
-    show(soldier());
+    show(enemyTrinchera);
     setEnabled(false);
   }
 
@@ -245,18 +246,18 @@ private:
   static constexpr float kAlertDistance = 3.5f;
   static constexpr Seconds kWreckSettles = 1s;
 
-  ObjectRef soldier() const { return object().child("Enemy Trinchera"); }
-
   void enemyDead() {
     if (!blowUp()) return;
     get<AudioSource>().play();
     get<Collider>().setEnabled(false);
-    show(soldier());
-    if (soldier()) soldier().send("enemyDead");
+    show(enemyTrinchera);
+    if (enemyTrinchera) enemyTrinchera.send("enemyDead");
     object().setTag(tag::Finish);
     setEnabled(false);
     callLater(kWreckSettles, [this] { animator().setEnabled(false); });
   }
+
+  ObjectRef enemyTrinchera;
 };
 
 KORDO_COMPONENT(IAEnemyBunker);
