@@ -2,3 +2,4 @@
 
 playthrough(FiringRange FROM "Mini Nivel Granada TnT" UNTIL Menu)
 playthrough(FiringRangeCoop --coop --immortal FROM "Mini Nivel Granada TnT" UNTIL Menu)
+playthrough(TurretRange FROM "Mini Nivel Turret" UNTIL Menu)
