@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "support/level_test.h"
+#include "support/fight_test.h"
 
 namespace kordo {
 namespace {
@@ -12,13 +12,8 @@ using testing::ElementsAre;
 constexpr int kSoldierUnderGold = 3 * 86;
 const std::string kStandingStill = "with: {route: [[0, 0], [0, 0], [0, 0], [0, 0]]}";
 
-class SoldierFamily : public LevelTest {
+class SoldierFamily : public FightTest {
 protected:
-  void startSafeLevel(const Level& level) {
-    startLevel(level);
-    HeroState::inmortal = Hero2State::inmortal2 = true;
-  }
-
   /// Places a kind of soldier, and returns the man himself.
   ObjectRef post(const std::string& kind, Vec2 at, const std::string& more = kStandingStill) {
     const ObjectRef place = add(fmt::format("{{use: soldiers/{}, at: [{}, {}], {}}}", kind, at.x, at.y, more));
@@ -33,23 +28,6 @@ protected:
     add("{tag: Bullet, layer: Bullet, CircleCollider: {radius: 0.07, trigger: true}, DestroyAfterTime: 0.1}")
         .setPosition(soldier.position() + Vec2{0, 0.3f});
     step(2);
-  }
-
-  /// The moments at which a new object with that tag appears.
-  std::vector<Seconds> appearances(Name tag, Seconds duration) {
-    std::vector<Seconds> moments;
-    List<ObjectRef> seen;
-    advanceUntil(
-        [&] {
-          for (const ObjectRef& shot : findAllByTag(tag)) {
-            if (std::ranges::count(seen, shot) > 0) continue;
-            seen.push_back(shot);
-            moments.push_back(gameTime());
-          }
-          return false;
-        },
-        duration);
-    return moments;
   }
 
   std::set<int> reloadsOf(Name tag) {
@@ -78,8 +56,8 @@ TEST_F(SoldierFamily, EveryKindSeesHurtsTheHeroDiesAndScores) {
       SCOPED_TRACE(fmt::format("{}, nightmare {}", kind, nightmare));
       startLevel({.nightmare = nightmare});
       const ObjectRef soldier = post(kind, {1, 2});
-      EXPECT_TRUE(advanceUntil([] { return HeroState::_muerte || HeroState::corazonRoto < 6; }));
-      EXPECT_TRUE(!nightmare || HeroState::_muerte);
+      EXPECT_TRUE(advanceUntil(isHurt));
+      EXPECT_EQ(HeroState::_muerte, nightmare);
 
       for (int shots = 0; shots < 20 && soldier.tag() == tag::Enemy; ++shots) {
         shoot(soldier);
@@ -91,6 +69,20 @@ TEST_F(SoldierFamily, EveryKindSeesHurtsTheHeroDiesAndScores) {
       EXPECT_EQ(soldier.get<SpriteRenderer>().order(), 8);
     }
   }
+}
+
+TEST_F(SoldierFamily, AGrenadeKillsAndScoresEvenIfTheirSoundsAreMissing) {
+  startSafeLevel({});
+  const ObjectRef soldiers[] = {
+      post("warder", {0.4f, 12},
+           kStandingStill + ", override: {Soldier: {EnemyHabitacionEscaleras: {clipMuerteAudio: [], miembrosClip: []}}}"),
+      post("shield", {-0.4f, 12},
+           kStandingStill + ", override: {Soldier: {EnemyShield: {clipMuerteAudio: [], clipShieldImpact: []}}}")};
+  advance(0.5s);
+  shoot(soldiers[1]);
+  launch("grenade", {0, 12});
+  for (const ObjectRef& soldier : soldiers) EXPECT_EQ(soldier.tag(), tag::EnemyFinish);
+  EXPECT_EQ(RunState::score, (2 + 1) * kSoldierUnderGold);
 }
 
 TEST_F(SoldierFamily, Reloads) {

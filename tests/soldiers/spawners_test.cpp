@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "support/level_test.h"
+#include "support/fight_test.h"
 
 namespace kordo {
 namespace {
@@ -20,13 +20,8 @@ public:
 
 KORDO_COMPONENT(DoorRegister);
 
-class Spawners : public LevelTest {
+class Spawners : public FightTest {
 protected:
-  void startSafeLevel(const Level& level) {
-    startLevel(level);
-    HeroState::inmortal = true;
-  }
-
   /// Counts the soldiers who come out in that time, and takes each away.
   int soldiersIn(Seconds duration) {
     int count = 0;
@@ -40,12 +35,6 @@ protected:
         },
         duration);
     return count;
-  }
-
-  void hit(const ObjectRef& target, const std::string& tag) {
-    add("{tag: " + tag + ", layer: Bullet, CircleCollider: {radius: 0.05, trigger: true}, DestroyAfterTime: 0.1}")
-        .setPosition(target.position());
-    advance(0.15s);
   }
 
   static bool isWrecked(const ObjectRef& spawner) { return spawner.get<Animator>().getBool("explosion"); }
@@ -84,11 +73,31 @@ TEST_F(Spawners, WhatWrecksThem) {
     startSafeLevel({});
     const ObjectRef spawner = place("soldiers/" + each.kind, {0, 12});
     int hits = 0;
-    for (; hits < 30 && !isWrecked(spawner); ++hits) hit(spawner, each.weapon);
+    for (; hits < 30 && !isWrecked(spawner); ++hits) hit(spawner.position(), each.weapon);
     EXPECT_EQ(hits % 30, each.hits);
     advance(2s);
     EXPECT_EQ(RunState::score, each.hits > 0 && each.kind != "barracks" ? kBunkerUnderGold : 0);
   }
+}
+
+TEST_F(Spawners, KordosOwnGrenadesAndRocketsWreckThem) {
+  for (const std::string explosive : {"grenade", "rocket"}) {
+    for (const std::string kind : {"door", "armoured_door", "barracks", "hatch", "ground_bunker"}) {
+      startSafeLevel({});
+      const ObjectRef spawner = place("soldiers/" + kind, {0, 12});
+      launch(explosive, {0, 12.1f});
+      if (kind == "armoured_door") launch(explosive, {0, 12.1f});
+      EXPECT_TRUE(isWrecked(spawner)) << kind << " and " << explosive;
+    }
+  }
+}
+
+TEST_F(Spawners, AGrenadeBurnsAHutDown) {
+  startSafeLevel({});
+  place("soldiers/hut", {0, 12});
+  launch("grenade", {0, 12});
+  moveHero({0, 10});
+  EXPECT_EQ(soldiersIn(10s), 0);
 }
 
 TEST_F(Spawners, ABarrelsBlastStopsThemForGood) {
