@@ -45,7 +45,7 @@ public:
 
 private:
   static constexpr Seconds kFirstBoat = 0.1s;
-  static constexpr Seconds kPeriodOnEasy = 4s;  // The shorter of the two: on nightmare one hit is enough.
+  static constexpr Seconds kPeriodOnEasy = 4s;  // The shorter of the two, on purpose.
   static constexpr Seconds kPeriodOnNightmare = 5s;
   static constexpr int kCourses = 3;
 
