@@ -64,7 +64,8 @@ TEST_F(MissileTurret, HoldsFireOnceALoneHeroHasLeft) {
 }
 
 TEST_F(MissileTurret, WhatWrecksIt) {
-  const std::pair<std::string, int> cases[] = {{"Bullet", 10}, {"Granada", 1}, {"Bazoka", 1}, {"Tnt", 1}, {"GranadaNew", 0}};
+  const std::pair<std::string, int> cases[] = {
+      {"Bullet", 10}, {"Granada", 1}, {"Bazoka", 1}, {"Tnt", 1}, {"GranadaNew", 0}};
   for (const auto& [weapon, expected] : cases) {
     SCOPED_TRACE(weapon);
     startSafeLevel({});

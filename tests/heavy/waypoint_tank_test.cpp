@@ -46,7 +46,7 @@ TEST_F(WaypointTank, WhatWrecksIt) {
     EXPECT_EQ(RunState::score, each.points * kTankUnderGold);
     moveHero({0, 9});
     EXPECT_TRUE(appearances(tag::BulletTanque, 2s).empty());
-    EXPECT_EQ(tank.child("Question").isActive(), each.points == 0);
+    EXPECT_EQ(tank.child("Cartel Pregunta").isActive(), each.points == 0);
   }
 }
 

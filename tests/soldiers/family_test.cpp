@@ -75,7 +75,8 @@ TEST_F(SoldierFamily, AGrenadeKillsAndScoresEvenIfTheirSoundsAreMissing) {
   startSafeLevel({});
   const ObjectRef soldiers[] = {
       post("warder", {0.4f, 12},
-           kStandingStill + ", override: {Soldier: {EnemyHabitacionEscaleras: {clipMuerteAudio: [], miembrosClip: []}}}"),
+           kStandingStill +
+               ", override: {Soldier: {EnemyHabitacionEscaleras: {clipMuerteAudio: [], miembrosClip: []}}}"),
       post("shield", {-0.4f, 12},
            kStandingStill + ", override: {Soldier: {EnemyShield: {clipMuerteAudio: [], clipShieldImpact: []}}}")};
   advance(0.5s);
