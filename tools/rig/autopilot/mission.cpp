@@ -66,6 +66,8 @@ Pilot& Mission::leader() const { return *(firstHero().dead && !secondHero().dead
 void Mission::think() {
   surroundings_.look();
   lastSeenAt_ = leader().position();
+  const int hearts = firstHero().dead ? -1 : HeroState::corazonRoto;
+  if (hearts < std::exchange(hearts_, hearts)) note(firstHero().dead ? "killed" : "hurt");
   for (std::size_t i = current_.value_or(0); i < legs_.size(); ++i) {
     for (std::optional<Quarry>* quarry : {&legs_[i].subject, &legs_[i].awaited}) {
       if (!*quarry) continue;
@@ -88,7 +90,12 @@ void Mission::begin(std::size_t leg) {
   current_ = leg;
   begunAt_ = lastFoeAt_ = lastMarkAt_ = gameTime();
   begunFrom_ = lastSeenAt_;
-  logInfo("Autopilot: {:.1f} s, {} hearts, {}", timeSinceSceneLoad().count(), HeroState::corazonRoto, progress());
+  note("going on");
+}
+
+void Mission::note(std::string_view event) const {
+  logInfo("Autopilot: {:.1f} s, {} hearts, {} {}", timeSinceSceneLoad().count(), HeroState::corazonRoto, event,
+          progress());
 }
 
 /// The step that leads along the stretch of the route that is nearest.

@@ -28,6 +28,7 @@ private:
 
   void think();
   void begin(std::size_t leg);
+  void note(std::string_view event) const;
   std::size_t legAt(Vec2 position) const;
   bool isDone(const Leg& leg) const;
   bool holds(const Leg& leg) const;
@@ -44,6 +45,7 @@ private:
   Seconds lastMarkAt_{};
   Vec2 begunFrom_{0, 0};
   Vec2 lastSeenAt_{0, 0};
+  int hearts_ = 0;
   int frames_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/tags.h"
+#include "rig/autopilot/kinds.h"
 
 namespace kordo::rig {
 namespace {
@@ -20,13 +20,6 @@ void forEachNear(const Rect& area, int meetingLayer, Visit visit) {
   space.query({physics::toBox2d(area.min), physics::toBox2d(area.max)}, [&](const Proxy& proxy) {
     if (layers.has(proxy.layer)) visit(proxy);
   });
-}
-
-bool stopsShots(const SceneObject& object) {
-  return object.tag().isOneOf(tag::Barril, tag::Muro, tag::ObjectGranada, tag::ObjetivoTnt) ||
-         std::ranges::any_of(object.components(), [](const Component* each) {
-           return each->type().name().isOneOf("DestroyBullet", "DestroyBulletCoop", "ColliderImpact");
-         });
 }
 
 bool isWithin(const SceneObject* object, const SceneObject& whole) {
@@ -88,7 +81,6 @@ ObjectRef whatStops(const LineOfFire& shot, const ObjectRef& target) {
   forEachNear(swept, shot.layer, [&](const Proxy& proxy) {
     if (proxy.object == &target.node()) hitAt = shareUntil({shot.from, shot.to, 0, shot.layer}, proxy);
     if (!stopsShots(*proxy.object) || isWithin(proxy.object, target.node())) return;
-    if (proxy.object->name() == "Colisionador Special Move") return;
     if (const float share = shareUntil(shot, proxy); share < stoppedAt) {
       stoppedAt = share;
       stopper = proxy.object;

@@ -15,6 +15,7 @@ constexpr float kHullBerth = 0.58f;
 // What a step costs, in steps over free ground.
 constexpr float kTightToll = 2.5f;
 constexpr float kShallowsToll = 12;
+constexpr float kBarrelToll = 2;
 constexpr float kDangerToll = 40;
 constexpr float kGreed = 1.15f;  // Slightly longer paths, for a far shorter search.
 
@@ -47,15 +48,17 @@ Footing WalkMap::footing(Cell cell) {
   return entry->second;
 }
 
-float WalkMap::toll(Cell cell, std::span<const Danger> fixtures) {
+float WalkMap::toll(Cell cell, std::span<const Danger> fixtures, std::span<const Vec2> barrels) {
   const auto covers = [&](const Danger& each) {
     return gapBetween(each.area, centreOf(cell)) < each.radius + kCellSize;
   };
   if (std::ranges::any_of(fixtures, covers)) return kDangerToll;
-  return footing(cell) == Footing::Tight ? tightToll_ : 1;
+  const bool isByABarrel =
+      std::ranges::any_of(barrels, [&](Vec2 each) { return distance(each, centreOf(cell)) < kBarrelBlast; });
+  return (footing(cell) == Footing::Tight ? tightToll_ : 1) + (isByABarrel ? kBarrelToll : 0);
 }
 
-Path WalkMap::findPath(Vec2 from, const Goal& goal, std::span<const Danger> dangers, float detour) {
+Path WalkMap::findPath(Vec2 from, const Goal& goal, const Surroundings& surroundings, float detour) {
   struct Visit {
     float cost = std::numeric_limits<float>::max();
     Cell cameFrom{};
@@ -68,7 +71,7 @@ Path WalkMap::findPath(Vec2 from, const Goal& goal, std::span<const Danger> dang
   };
 
   std::vector<Danger> fixtures;
-  std::ranges::copy_if(dangers, std::back_inserter(fixtures), &Danger::isFixture);
+  std::ranges::copy_if(surroundings.dangers, std::back_inserter(fixtures), &Danger::isFixture);
   const Rect window{glm::min(from, goal.area.min) - detour, glm::max(from, goal.area.max) + detour};
   const Cell start = cellOf(from);
   std::unordered_map<std::int64_t, Visit> visits{{keyOf(start), {0, start}}};
@@ -89,7 +92,7 @@ Path WalkMap::findPath(Vec2 from, const Goal& goal, std::span<const Danger> dang
       if (!window.contains(centreOf(next)) || footing(next) == Footing::Blocked) continue;
       Visit& there = visits[keyOf(next)];
       if (there.settled) continue;
-      const float cost = here.cost + length(centreOf(step)) * toll(next, fixtures);
+      const float cost = here.cost + length(centreOf(step)) * toll(next, fixtures, surroundings.barrels);
       if (cost >= there.cost) continue;
       there = {cost, cell};
       open.push({cost + kGreed * shortfall(goal, centreOf(next)), next});

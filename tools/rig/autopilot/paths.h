@@ -31,8 +31,9 @@ public:
   explicit WalkMap(bool afloat);
 
   bool isBlocked(Vec2 place) { return footing(cellOf(place)) == Footing::Blocked; }
-  /// Keeps off walls and fixed dangers where it can, and within `detour` units of the rectangle between the two ends.
-  Path findPath(Vec2 from, const Goal& goal, std::span<const Danger> dangers, float detour);
+  /// Keeps off walls, barrels and fixed dangers where it can, and within `detour` units of the rectangle between the
+  /// two ends.
+  Path findPath(Vec2 from, const Goal& goal, const Surroundings& surroundings, float detour);
 
 private:
   using Cell = glm::ivec2;
@@ -40,7 +41,7 @@ private:
   static Cell cellOf(Vec2 place);
   static Vec2 centreOf(Cell cell);
   Footing footing(Cell cell);
-  float toll(Cell cell, std::span<const Danger> fixtures);
+  float toll(Cell cell, std::span<const Danger> fixtures, std::span<const Vec2> barrels);
 
   FootProbe probe_;
   float tightToll_;

@@ -16,8 +16,10 @@ constexpr float kCrateDetour = 1.5f;
 constexpr std::size_t kLongestWayToACrate = 40;  // Cells.
 constexpr Seconds kTimeForACrate = 6s;
 
+constexpr float kDodgingRoom = 1.2f;
 constexpr float kClearOfACharge = 2.8f;
 constexpr float kHaltForSoldiersWithin = 2.4f;
+constexpr float kHaltForArmourWithin = 3;
 constexpr std::size_t kCrowd = 3;
 constexpr Seconds kHeldBeforeStruggling = 1s;
 
@@ -83,7 +85,7 @@ std::optional<Goal> Pilot::attackMark(const Order& order, const Foe* foe) {
   const bool soldierComesFirst = foe && foe->isSoldier && (!order.hurry || gunner_.isBareHanded());
   if (!soldierComesFirst && (isInPlace || (weapon == Weapon::Rifle && !foe))) {
     gunner_.attack(order.mark, weapon, intent_);
-    intent_.fire &= isInPlace || !order.goal;
+    intent_.fire &= isInPlace || !order.goal || gapBetween(stance.area, position()) < kDodgingRoom;
   }
   const std::optional<Goal> crate = hero_.number == 1 && !order.hurry ? crateOnTheWay() : std::nullopt;
   return crate ? crate : stance;
@@ -115,7 +117,7 @@ std::optional<Goal> Pilot::crateOnTheWay() {
     if (gapBetween(goal.area, position()) > kCrateSight || std::ranges::count(cratesTried_, pickup.object) > 0)
       continue;
     cratesTried_.push_back(pickup.object);
-    const Path way = map_.findPath(position(), goal, surroundings_.dangers, kCrateDetour);
+    const Path way = map_.findPath(position(), goal, surroundings_, kCrateDetour);
     if (!way.arrives || way.points.size() > kLongestWayToACrate) continue;
     crate_ = pickup.object;
     crateDueAt_ = gameTime() + kTimeForACrate;
@@ -126,8 +128,8 @@ std::optional<Goal> Pilot::crateOnTheWay() {
 }
 
 bool Pilot::haltsFor(const Foe& foe) {
-  return foe.isSoldier && !hero_.immortal && gapBetween(foe.area, position()) < kHaltForSoldiersWithin &&
-         gameTime() - lastHeadwayAt_ < kLongestHalt;
+  const float range = foe.isSoldier ? kHaltForSoldiersWithin : kHaltForArmourWithin;
+  return !hero_.immortal && gapBetween(foe.area, position()) < range && gameTime() - lastHeadwayAt_ < kLongestHalt;
 }
 
 void Pilot::plan(const std::optional<Goal>& goal, bool straight) {
@@ -139,7 +141,7 @@ void Pilot::plan(const std::optional<Goal>& goal, bool straight) {
   } else if (straight) {
     path_ = {{goal->area.centre()}, true};
   } else if (isDue || distance(pathLeadsTo_, goal->area.centre()) > (path_.arrives ? kGoalDrift : kClearOfACharge)) {
-    path_ = map_.findPath(position(), *goal, surroundings_.dangers, kLongestDetour);
+    path_ = map_.findPath(position(), *goal, surroundings_, kLongestDetour);
     pathLeadsTo_ = goal->area.centre();
     nextPlanAt_ = gameTime() + (path_.arrives ? kPlanLife : kDeadEndPlanLife);
   }
@@ -151,7 +153,8 @@ bool Pilot::isReckless() {
     lastHeadway_ = position();
     lastHeadwayAt_ = gameTime();
   }
-  return hero_.immortal || (stalled > kLongestDither && !path_.points.empty());
+  return hero_.immortal || (stalled > kLongestDither && !path_.points.empty() &&
+                            distance(path_.points.back(), position()) > kDodgingRoom + kHeadway);
 }
 
 std::string Pilot::trouble() const {

@@ -1,10 +1,8 @@
 #include "rig/autopilot/quarry.h"
 
-#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/tags.h"
+#include "rig/autopilot/kinds.h"
 #include "rig/autopilot/obstacles.h"
-#include "rig/autopilot/surroundings.h"
 
 namespace kordo::rig {
 namespace {
@@ -22,18 +20,6 @@ bool isNamed(const SceneObject* object, std::string_view path) {
 void collectNamed(SceneObject& object, std::string_view path, std::vector<ObjectRef>& found) {
   if (isNamed(&object, path)) found.emplace_back(&object);
   for (SceneObject* child : object.children()) collectNamed(*child, path, found);
-}
-
-bool isBreakable(const SceneObject& object) {
-  return object.name() != "Detector Puntero" &&
-         object.tag().isOneOf(tag::Barril, tag::Muro, tag::MuroNivel3, tag::ObjectGranada, tag::ObjetivoTnt,
-                              tag::Trampilla);
-}
-
-bool isWreck(const ObjectRef& object) {
-  const Ref<Animator> animator = object.isActive() ? object.find<Animator>() : nullptr;
-  return object.hasTag(tag::Finish, tag::EnemyFinish) ||
-         (animator && animator->hasParameter("explosion") && animator->getBool("explosion"));
 }
 
 }  // namespace

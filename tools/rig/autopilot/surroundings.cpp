@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/tags.h"
+#include "rig/autopilot/kinds.h"
 #include "rig/autopilot/obstacles.h"
 
 namespace kordo::rig {
@@ -22,7 +23,8 @@ constexpr float kFeet = 0.13f;
 constexpr float kShellBlast = 0.4f;
 constexpr float kEnemyGrenadeBlast = 0.5f + kFeet;
 constexpr float kGrenadeBlast = 0.75f + kFeet;
-constexpr float kBarrelBlast = 0.85f + kFeet;
+
+constexpr float kChainReach = 1.1f;
 constexpr float kChargeBlast = 2.5f;
 constexpr float kArmourBerth = 0.25f;
 constexpr float kGrenadeSpeed = 2.5f;
@@ -31,11 +33,6 @@ constexpr float kFuse = 1.5f;
 constexpr float kFlameWarning = 2.5f;
 
 Rect touchingBody(const Rect& area) { return {area.min - kBody.max, area.max - kBody.min}; }
-
-bool isSet(const ObjectRef& object, Name flag) {
-  const Ref<Animator> animator = object.find<Animator>();
-  return animator && animator->hasParameter(flag) && animator->getBool(flag);
-}
 
 bool isShown(const ObjectRef& object) {
   const Ref<SpriteRenderer> picture = object.find<SpriteRenderer>();
@@ -63,42 +60,26 @@ Vec2 nearestHeroTo(Vec2 point) {
 
 }  // namespace
 
-bool hasComponent(const SceneObject& object, Name component) {
-  return std::ranges::any_of(object.components(),
-                             [&](const Component* each) { return each->type().name() == component; });
-}
-
-bool isLifeBar(const SceneObject& object) {
-  return std::ranges::any_of(object.components(), [](const Component* each) {
-    return each->type().name().isOneOf("BarraDamageBossNivel2", "BarraDamageTorretaPuenteNivel6", "BossDamage");
-  });
-}
-
-bool isFoe(const SceneObject& object) {
-  return object.tag().isOneOf(tag::Enemy, tag::Boss, tag::FinalBoss) && object.name() != "Detector Puntero";
-}
-
 void Surroundings::look() {
   dangers.clear();
   foes.clear();
+  barrels.clear();
   pickups.clear();
   litCharge.reset();
   if (shotLayer == 0) shotLayer = service<Layers>().number("Bullet");
   const Rect view = mainCamera().view();
   range_ = {view.min - kBeyondTheView, view.max + kBeyondTheView};
   for (const ObjectRef& root : rootObjects()) lookAt(root.node());
+  followChainReactions();
   std::erase_if(tracks_, [](const auto& each) { return gameTime() - each.second.seenAt > kMemory; });
 }
 
 void Surroundings::lookAt(SceneObject& node) {
   if (!node.isActive()) return;
-  if (node.tag() == tag::Colider &&
-      (hasComponent(node, "GranadasCajon") || hasComponent(node, "PowerUp") || hasComponent(node, "VidasCajon"))) {
-    return pickups.push_back(describeCrate(&node));
-  }
+  if (isCrate(node)) return pickups.push_back(describeCrate(&node));
   if (range_.contains(node.toWorld().origin)) {
     const ObjectRef object = &node;
-    if (isFoe(node) || isLifeBar(node)) noteFoe(object);
+    if (isFoe(node) || isArmour(node) || isLifeBar(node)) noteFoe(object);
     noteByTag(object);
     for (const Component* component : node.components()) noteByComponent(object, component->type().name());
     for (const auto& [what, radius] : avoided_) {
@@ -140,10 +121,10 @@ void Surroundings::noteByTag(const ObjectRef& object) {
 void Surroundings::noteByComponent(const ObjectRef& object, Name component) {
   if (component == "TrampaPinchos" || (component == "Mina" && !isSet(object, "mina") && !isSet(object, "explosion"))) {
     if (const auto area = extentOf(object)) dangers.push_back({*area, 2 * kFeet});
-  } else if (component == "Mina") {
-    noteFuse(object, "mina", "explosion", kGrenadeBlast);
-  } else if (component == "Barril" && extentOf(object)) {
-    noteFuse(object, "explosion", {}, kBarrelBlast);
+  } else if (component == "Mina" && !isSet(object, "explosion")) {
+    dangers.push_back({.area = spotAt(object.position()), .radius = kGrenadeBlast, .until = kFuse});
+  } else if (component == "Barril") {
+    noteBarrel(object);
   } else if (component == "Fuego") {
     noteTouch(object, kFeet);
   } else if (component == "FlameController") {
@@ -160,9 +141,8 @@ void Surroundings::noteByComponent(const ObjectRef& object, Name component) {
 
 void Surroundings::noteFoe(const ObjectRef& object) {
   const auto area = extentOf(object);
-  if (!area) return;
-  const SceneObject& node = object.node();
-  const bool isSoldier = hasComponent(node, "DestroyEnemyBullet") || hasComponent(node, "DestroyEnemyBulletGordito");
+  if (!area || isWreck(object)) return;
+  const bool isSoldier = hasComponent(object.node(), "DestroyEnemyBullet", "DestroyEnemyBulletGordito");
   foes.push_back({object, *area, track(object).velocity, isSoldier});
   if (!isSoldier) noteTouch(object, kArmourBerth);
 }
@@ -185,9 +165,25 @@ void Surroundings::noteGrenade(const ObjectRef& grenade, bool isOwn) {
                      .until = flight + kGrenadeFuse});
 }
 
-void Surroundings::noteFuse(const ObjectRef& object, Name lit, Name spent, float radius) {
-  if (!isSet(object, lit) || (!spent.empty() && isSet(object, spent))) return;
-  dangers.push_back({.area = spotAt(object.position()), .radius = radius, .until = kFuse});
+void Surroundings::noteBarrel(const ObjectRef& barrel) {
+  const Track& known = track(barrel, isSet(barrel, "explosion") ? "lit" : Name());
+  if (known.state.empty()) return barrels.push_back(known.position);
+  if (barrel.hasTag(tag::Finish) || gameTime() - known.since > Seconds(kFuse)) return;
+  litBarrels_.push_back(known.position);
+}
+
+/// A barrel sets off its neighbours, and they theirs.
+void Surroundings::followChainReactions() {
+  while (!litBarrels_.empty()) {
+    const Vec2 lit = litBarrels_.back();
+    litBarrels_.pop_back();
+    dangers.push_back({.area = spotAt(lit), .radius = kBarrelBlast, .until = kFuse});
+    std::erase_if(barrels, [&](Vec2 other) {
+      const bool catches = distance(other, lit) < kChainReach;
+      if (catches) litBarrels_.push_back(other);
+      return catches;
+    });
+  }
 }
 
 void Surroundings::noteFlameJet(const ObjectRef& jet) {

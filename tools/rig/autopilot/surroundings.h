@@ -8,6 +8,8 @@
 
 namespace kordo::rig {
 
+inline constexpr float kBarrelBlast = 1;  ///< Units, to a hero's position.
+
 /// Ground that a hero's feet must keep off.
 struct Danger {
   static constexpr float kForGood = 1000;
@@ -41,11 +43,6 @@ struct Avoidance {
   float radius;
 };
 
-bool hasComponent(const SceneObject& object, Name component);
-bool isLifeBar(const SceneObject& object);
-/// The zone around an enemy that changes the aim pointer shares his tag, but is not he.
-bool isFoe(const SceneObject& object);
-
 /// What there is to see around the heroes.
 class Surroundings {
 public:
@@ -55,6 +52,7 @@ public:
 
   std::vector<Danger> dangers;
   std::vector<Foe> foes;
+  std::vector<Vec2> barrels;    ///< That have not gone off.
   std::vector<Pickup> pickups;  ///< Of the whole level.
   std::optional<Vec2> litCharge;
   int shotLayer = 0;  ///< Of the heroes' shots, as last seen: some fly over the scenery.
@@ -77,11 +75,13 @@ private:
   void noteFoe(const ObjectRef& object);
   void noteTouch(const ObjectRef& object, float margin);
   void noteGrenade(const ObjectRef& grenade, bool isOwn);
-  void noteFuse(const ObjectRef& object, Name lit, Name spent, float radius);
+  void noteBarrel(const ObjectRef& barrel);
+  void followChainReactions();
   void noteFlameJet(const ObjectRef& jet);
 
   std::vector<Avoidance> avoided_;
   std::unordered_map<std::uint64_t, Track> tracks_;
+  std::vector<Vec2> litBarrels_;
   Rect range_;
 };
 
