@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/ui.h"
 #include "foundation/checkpoints/checkpoints.h"
 #include "foundation/flow/mission_progress.h"
 #include "foundation/run_start.h"
@@ -112,6 +113,12 @@ TEST_F(MenuTest, ARunGoesOnAfterTheLatestMissionCompletedAndInheritsNothing) {
   EXPECT_EQ(sceneName(), latestEntryScene(4));
   EXPECT_EQ(PlayerRespawn::respawnScore, 0);
   EXPECT_THAT(RunState::cajonVidaCogidoNivel, testing::Each(false));
+}
+
+TEST_F(MenuTest, ArrowsKeepToTheRow) {
+  open();
+  for (const char* key : {"<Keyboard>/downArrow", "<Keyboard>/downArrow", "<Keyboard>/rightArrow"}) tap(key);
+  EXPECT_EQ(ui().selected()->object().name(), "Creditos Boton");
 }
 
 TEST_F(MenuTest, CoopNeedsAGamepad) {

@@ -176,7 +176,7 @@ Selectable* Ui::neighbourOf(const Selectable& from, Vec2 direction) const {
   const Vec2 along = glm::abs(direction);
   const Vec2 across{along.y, along.x};
   Selectable* best = nullptr;
-  float bestCost = std::numeric_limits<float>::max();
+  std::pair bestCost{true, std::numeric_limits<float>::max()};
   for (Selectable* each : selectables_) {
     if (each == &from || !canSelect(*each)) continue;
     const Rect other = each->screenArea();
@@ -184,7 +184,9 @@ Selectable* Ui::neighbourOf(const Selectable& from, Vec2 direction) const {
     const float ahead = dot(offset, direction);
     const Vec2 gap = glm::max(glm::abs(offset) - (own.size() + other.size()) / 2.f, Vec2(0));
     if (ahead < dot(glm::min(own.size(), other.size()), along) / 2) continue;  // It is level with this one, or behind.
-    const float cost = length(offset) / kSidewaysCost + ahead + dot(gap, across) * kSidewaysCost;
+    // Whatever is in the same row or column comes before anything that is not.
+    const bool outOfLine = dot(glm::abs(offset) - glm::max(own.size(), other.size()) / 2.f, across) > 0;
+    const std::pair cost{outOfLine, length(offset) / kSidewaysCost + ahead + dot(gap, across) * kSidewaysCost};
     if (cost < bestCost) {
       best = each;
       bestCost = cost;

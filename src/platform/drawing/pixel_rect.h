@@ -27,7 +27,9 @@ struct PixelRect {
 
 inline int nearestPixel(float coordinate) {
   constexpr float kFarAway = 1e6f;
-  return static_cast<int>(std::fmin(std::fmax(std::floor(coordinate + 0.5f), -kFarAway), kFarAway));
+  // Layouts often put a shared edge on half a pixel, where rounding errors would send its two sides different ways.
+  constexpr float kOverHalf = 0.513f;
+  return static_cast<int>(std::fmin(std::fmax(std::floor(coordinate + kOverHalf), -kFarAway), kFarAway));
 }
 
 /// The pixels whose centres lie in `area`, so rectangles that touch neither overlap nor leave a gap.
