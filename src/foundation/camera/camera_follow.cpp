@@ -63,6 +63,8 @@ void CameraFollowAction::describe(Type<CameraFollowAction>& type) {
   type.message("TargetRobotNivel2Fin", [](Self& self) {
     if (!RunState::cooperativo) self.target = findByTag(tag::Player);
   });
+  type.message("HoldHeight", &Self::HoldHeight);
+  type.message("ReleaseHeight", [](Self& self) { self.heldHeight.reset(); });
   type.ignore("AlturaUP");
   type.ignore("AlturaDown");
   type.ignore("CamaraDownTrue");
@@ -89,7 +91,9 @@ void CameraFollowAction::onFirstFrame() {
   if (!RunState::cooperativo && gapToTarget().y > gapPlayersY) object().move({0, gapToTarget().y});
 }
 
-Vec2 CameraFollowAction::gapToTarget() const { return target.position() - position() - Vec2{0, altura}; }
+Vec2 CameraFollowAction::gapToTarget() const {
+  return Vec2{target.position().x, heldHeight.value_or(target.position().y - altura)} - position();
+}
 
 void CameraFollowAction::onFrame() { RunState::cooperativo ? followBoth() : followAlone(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace kordo {
@@ -33,6 +35,7 @@ private:
   void followAlone();
   void followBoth();
   void look();
+  void HoldHeight(float height) { heldHeight = height; }
   void stepSideways(float gap);
   void stepVertically(float gap);
   Vec2 gapToTarget() const;
@@ -52,6 +55,7 @@ private:
   Limit _topeLeft, _topeRight, _topeDown;
   ObjectRef player1, player2;
   bool muerteKordo = false;
+  std::optional<float> heldHeight;  // Where an arena wants the middle of the view.
 };
 
 }  // namespace kordo

@@ -116,6 +116,7 @@ private:
     hide(object().child("Colliders Trincheras"));
     show(ondaExpansivaPP);
     show(humoPref);
+    findByTag(tag::MainCamera).send("CameraShakeMedio");
     object().send("SumarPuntos", 1);
     for (const TemplateRef& debris : restos) spawn(debris);
     spawn(restosExplosion);

@@ -1,0 +1,125 @@
+#include "heavy_test.h"
+
+namespace kordo {
+namespace {
+
+constexpr Name kShell = "BulletTanque(Clone)";
+
+using Armour = HeavyTest;
+
+TEST_F(Armour, EverythingFallsToItsOwnWeaponsForItsOwnPoints) {
+  const struct {
+    std::string what;
+    Name weapon;
+    int hits;
+    int points;
+  } cases[] = {
+      {"tank", tag::Bullet, 11, kArmourUnderGold},
+      {"tank", tag::Granada, 1, kArmourUnderGold},
+      {"tank", tag::Bullet_Tanque, 1, kArmourUnderGold},
+      {"tank_dug_in", tag::Bullet, 11, 0},
+      {"bunker", tag::Bullet, 11, 2 * kArmourUnderGold},
+      {"bunker", tag::GranadaNew, 1, kArmourUnderGold},
+      {"bunker", tag::Bullet_Tanque, 1, 0},
+      {"pillbox", tag::Bullet, 11, 2 * kArmourUnderGold},
+      {"turret", tag::Bazoka, 1, 2 * 3 * 1125},
+      {"wall_cannon", tag::Bullet, 11, 2 * 3 * 1125},
+      {"wall_cannon", tag::Tnt, 1, 3 * 1125},
+      {"truck", tag::Bullet, 11, 0},
+      {"truck", tag::Bazoka, 1, 0},
+      {"guard_hut", tag::Granada, 1, 3 * 86},
+  };
+  for (const auto& [what, weapon, hits, points] : cases) {
+    SCOPED_TRACE(what + " by " + weapon.str());
+    startSafeLevel({});
+    place("heavy/" + what, {0, 8});
+    hitRepeatedly({0, 8.05f}, weapon, hits - 1);
+    EXPECT_FALSE(findByName("Demolition"));
+    hit({0, 8.05f}, weapon.str());
+    EXPECT_TRUE(findByName("Demolition"));
+    advance(4s);
+    EXPECT_EQ(RunState::score, points);
+  }
+}
+
+TEST_F(Armour, ARealGrenadeOrRocketWrecksAnyOfThem) {
+  for (const std::string explosive : {"grenade", "rocket"}) {
+    for (const std::string what :
+         {"tank", "tank_dug_in", "bunker", "pillbox", "turret", "wall_cannon", "truck", "guard_hut"}) {
+      startSafeLevel({});
+      place("heavy/" + what, {0, 8});
+      launch(explosive, {0, 8.1f});
+      EXPECT_TRUE(findByName("Demolition")) << what << " by " << explosive;
+    }
+  }
+}
+
+TEST_F(Armour, GunsFireWhileTheyStandAndSurviveTheirOwnShots) {
+  for (const auto& [what, shot] : {std::pair<std::string, Name>{"tank", kShell},
+                                   {"tank_dug_in", kShell},
+                                   {"turret", kShell},
+                                   {"pillbox", "EnemyBullet(Clone)"},
+                                   {"wall_cannon", "WallCannonBullet(Clone)"}}) {
+    SCOPED_TRACE(what);
+    startSafeLevel({});
+    place("heavy/" + what, {-2, 2.5f});
+    advance(8s);
+    EXPECT_FALSE(findByName("Demolition"));
+    EXPECT_THAT(countSpawned(shot, 12s), testing::AllOf(testing::Ge(2), testing::Le(7)));
+    hitRepeatedly({-2, 2.55f}, tag::Bullet, 11);
+    countSpawned(shot, 0.1s);
+    EXPECT_EQ(countSpawned(shot, 8s), 0);
+  }
+}
+
+TEST_F(Armour, AWallCannonNeverFiresBehindItsWall) {
+  startSafeLevel({});
+  place("heavy/wall_cannon", {2, 1});
+  EXPECT_EQ(countSpawned("WallCannonBullet(Clone)", 6s), 0);
+  add("{use: heavy/wall_cannon, at: [2, 2], with: {inverted: true, scale: [-1, 1]}}");
+  EXPECT_GT(countSpawned("WallCannonBullet(Clone)", 6s), 0);
+}
+
+TEST_F(Armour, ATanksShellFindsTheHeroAndItsChargeKillsEvenOnEasy) {
+  startLevel();
+  const ObjectRef tank = place("heavy/tank", {-3, 0.6f});
+  EXPECT_TRUE(advanceUntil([] { return HeroState::corazonRoto < 6; }, 12s));
+  EXPECT_EQ(tank.get<Animator>().getFloat("rotacion"), 5);
+  advance(3.1s);
+  tank.setPosition(hero().position() + Vec2{0, 1.6f});
+  EXPECT_TRUE(advanceUntil([] { return HeroState::_muerte; }, 3s));
+}
+
+TEST_F(Armour, ATankKilledByABlastHoldsItsShellAndHurtsNobody) {
+  startLevel();
+  const ObjectRef tank = place("heavy/tank", {0, 3});
+  advance(0.85s);
+  tank.send("enemyDead");
+  EXPECT_EQ(countSpawned(kShell, 5s), 0);
+  moveHero({0, 2.3f});
+  advance(1s);
+  EXPECT_EQ(HeroState::corazonRoto, 6);
+}
+
+TEST_F(Armour, AHangarsTankWaitsForItsDoorAndDrivesOutBeforeItFires) {
+  startSafeLevel({});
+  const ObjectRef tank = place("heavy/tank_hangar", {3, 9}).child("Enemy Tanque");
+  advance(2s);
+  EXPECT_FALSE(tank.isActive());
+  moveHero({0, 6.5f});
+  EXPECT_TRUE(advanceUntil([] { return static_cast<bool>(findByName(kShell)); }));
+  EXPECT_THAT(tank.position(), IsNear(Vec2(3, 8), 0.11f));
+}
+
+TEST_F(Armour, ATruckDrivesToItsStopAndUnloadsItsCount) {
+  startSafeLevel({});
+  const ObjectRef truck = place("heavy/truck", {-4, 7}).child("Camion");
+  advance(2s);
+  EXPECT_EQ(truck.position().x, -4);
+  moveHero({-1, 4});
+  EXPECT_EQ(countSpawned("Recruit(Clone)", 20s), 3);
+  EXPECT_THAT(truck.position(), IsNear(Vec2(-1, 7), 0.21f));
+}
+
+}  // namespace
+}  // namespace kordo
