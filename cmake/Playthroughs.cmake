@@ -13,3 +13,9 @@ function(playthrough name)
 endfunction()
 
 include(${PROJECT_SOURCE_DIR}/tests/playthroughs/runs.cmake)
+
+# A playthrough proves nothing unless it can fail.
+playthrough(SaysWhyItFails --route ${PROJECT_SOURCE_DIR}/tests/playthroughs/faulty/through_the_wall.yaml
+            FROM "Mini Nivel Granada TnT" UNTIL Menu STORED nivel1EasyHecho=true)
+set_tests_properties(Playthrough.SaysWhyItFails PROPERTIES PASS_REGULAR_EXPRESSION
+                     "stuck at .* on through_the_wall.yaml:4: he finds no way.*expected nivel1EasyHecho=true")

@@ -6,8 +6,7 @@
 #include "engine/ui/image.h"
 #include "foundation/flow/scene_fade.h"
 #include "foundation/scene_names.h"
-#include "foundation/state/hero_state.h"
-#include "foundation/state/run_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 
 namespace kordo {
@@ -15,6 +14,17 @@ namespace {
 
 /// Stops the mission clock, which hands its time to the result screen.
 void stopMissionClock() { findByTag(tag::CounterTime).childAt(0).send("ActivarTextoCounterTime"); }
+
+/// A co-op game has no result screens, records or briefings: the heroes dance, and lead on by themselves.
+bool endCoopMission() {
+  if (RunState::cooperativo) RunState::FinNivel = true;
+  return RunState::cooperativo;
+}
+
+/// Kordo's feet end a mission; his partner's too, once Kordo is out of the game.
+bool endsMission(const Collider& feet) {
+  return feet.hasTag(tag::Caida) || (feet.hasTag(tag::Caida2) && firstHero().runOver);
+}
 
 Routine haltHero(ObjectRef hero) {
   HeroState::controlJugador = false;
@@ -48,7 +58,7 @@ private:
     co_await wait(kBlastTime);
     ondaExpansiva.send("DesactiveOndaExpansiva");
     co_await wait(kSettling);
-    if (HeroState::_muerte) co_return;
+    if (endCoopMission() || HeroState::_muerte) co_return;
 
     HeroState::controlJugador = false;
     player.send("ResetAxis");
@@ -83,8 +93,8 @@ private:
   static constexpr Seconds kResultTime = 6s;
 
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida) || std::exchange(hecho, true)) return;
-    start(escape());
+    if (!endsMission(other) || std::exchange(hecho, true)) return;
+    if (!endCoopMission()) start(escape());
     boss.send("PararBoss");
   }
 
@@ -127,7 +137,8 @@ private:
   static constexpr Seconds kBriefingDelay = 2s;
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Caida) && !std::exchange(hecho, true)) start(finish(findByTag(tag::Player)));
+    if (!endsMission(other) || std::exchange(hecho, true)) return;
+    if (!endCoopMission()) start(finish(findByTag(tag::Player)));
   }
 
   Routine finish(ObjectRef player) {

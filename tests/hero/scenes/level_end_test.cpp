@@ -46,5 +46,27 @@ TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnAndNothingIsStored) {
   }
 }
 
+TEST_F(LevelEndTest, InCoopTheEscapeBoatAndTheLastLineShowNoResultAndWaitForWhoeverIsLeft) {
+  const char* const ends[] = {
+      "FinNivel5: {CanvasPantallaTiempo: Canvas Pantalla Tiempo Nivel, camaraInformeNivel5: .}",
+      "BarcaNivel3: {CanvasPantallaTiempo: Canvas Pantalla Tiempo Nivel, camaraInformeNivel3: ., barcaQuieta: ., "
+      "barcaArrancada: ., player: Kordo, boss: .}"};
+  for (const char* end : ends) {
+    for (const HeroSide& finisher : bothHeroes()) {
+      SCOPED_TRACE(fmt::format("hero {}, {}", finisher.number, end));
+      const auto zone =
+          "- {name: End, at: [0, 2], layer: Zone, BoxCollider: {trigger: true}, " + std::string(end) + "}";
+      startLevel({.nightmare = true, .coop = true, .name = "Nivel 6", .objects = zone});
+      RunState::vidas = RunState::vidas2 = 0;
+      if (finisher.number == 2) hero().send("muertePlayer");
+      advance(1s);
+      finisher.body().setPosition({0, 2});
+      const auto showsResult = [] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); };
+      advanceUntil([&] { return sceneName() == scene::Menu || showsResult(); }, 20s);
+      EXPECT_EQ(sceneName(), scene::Menu);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kordo
