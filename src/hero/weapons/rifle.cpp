@@ -5,6 +5,7 @@
 #include "engine/graphics/drawing.h"
 #include "engine/host/host.h"
 #include "engine/ui/canvas.h"
+#include "foundation/input/device_hints.h"
 #include "foundation/input/input_interpreter.h"
 #include "foundation/scene_names.h"
 #include "foundation/tags.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr Seconds kFireInterval = 0.15s;
 constexpr Seconds kPowerUpTime = 10s;
 constexpr float kMouseJitterSquared = 0.1f;  // Pixels.
-constexpr float kStickThreshold = 0.2f;
 
 /// In co-op the mouse is the second hero's.
 ButtonState fireButton() {
@@ -25,10 +25,6 @@ ButtonState fireButton() {
 bool isMouseInUse() {
   const Vec2 moved = input().mouseDelta();
   return dot(moved, moved) > kMouseJitterSquared || input().mouseButton(MouseButton::Left).down;
-}
-
-bool isStickPushedSideways() {
-  return std::max(std::abs(input().stick(Stick::Left).x), std::abs(input().stick(Stick::Right).x)) > kStickThreshold;
 }
 
 }  // namespace
@@ -68,9 +64,7 @@ void Rifle2D::onCreate() {
 }
 
 void Rifle2D::detectPlatform() {
-  const Host::FeatureAnswer pcEdition = host().systemFeature("store.feature.PC_EDITION");
-  if (!pcEdition.error.empty()) logWarning("Error al comprobar Store PC: {}", pcEdition.error);
-  isStorePC = pcEdition.present;
+  isStorePC = isStorePcEdition();
   isDesktopLike = isStorePC || host().platform() != Platform::Android;
   if (!isStorePC) return;
   logInfo("RIFLE2D: Plataforma Store PC detectada. Configurando entrada para PC.");

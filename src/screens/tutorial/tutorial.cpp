@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/host/host.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
+#include "foundation/input/device_hints.h"
 #include "foundation/input/input_interpreter.h"
 #include "foundation/scene_names.h"
 #include "foundation/state/run_state.h"
@@ -11,11 +11,6 @@
 
 namespace kordo {
 namespace {
-
-bool isStickPushedSideways() {
-  constexpr float kThreshold = 0.2f;
-  return std::max(std::abs(input().stick(Stick::Left).x), std::abs(input().stick(Stick::Right).x)) > kThreshold;
-}
 
 /// Teaches moving, aiming and firing, one panel at a time, and remembers how far the player got.
 class TutorialManager : public Component {
@@ -181,11 +176,7 @@ private:
                                [](PadButton button) { return input().padButton(button).held; });
   }
 
-  void onCreate() override {
-    const Host::FeatureAnswer pcEdition = host().systemFeature("store.feature.PC_EDITION");
-    if (!pcEdition.error.empty()) logWarning("Error al comprobar Store PC: {}", pcEdition.error);
-    isStorePC = pcEdition.present;
-  }
+  void onCreate() override { isStorePC = isStorePcEdition(); }
 
   void onEnable() override { kordoController.Enable(); }
   void onDisable() override { kordoController.Disable(); }
