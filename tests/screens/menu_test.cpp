@@ -140,7 +140,9 @@ TEST_F(MenuTest, CardsOpenWithProgress) {
     clickOn("Misiones");
     for (int card = 1; card <= 4; ++card) {
       const bool locked = findByName(Name(fmt::format("Kordo Ficha {}", card))).child("Candado").isActive();
-      EXPECT_EQ(locked, card > open || !sceneExists(scene::kLevels[card - 1])) << finished << ", card " << card;
+      const bool inThisBuild =
+          sceneExists(Name(fmt::format("Nivel {} Intro", card))) || sceneExists(scene::kLevels[card - 1]);
+      EXPECT_EQ(locked, card > open || !inThisBuild) << finished << ", card " << card;
     }
     clickOn("Seleccion");
     EXPECT_TRUE(leaves(scene::Menu));
