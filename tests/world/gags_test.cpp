@@ -27,8 +27,8 @@ const Sketch kSketches[] = {
     {"alien", 14s, "phone"},
     {"paint_can", 14s},
     {"skeleton", 27s, "", true, false, {-1, 0}},
-    {"village", 35s, "", true, true},
-    {"village_gossip", 35s, "", true, true},
+    {"village", 35s, "", true, true, {0, 0.9f}},
+    {"village_gossip", 35s, "", true, true, {0, 0.9f}},
     {"cat", 5s, "cat", false, false, {0, 0.7f}},
     {"alien_room", 5s, "encounter", false, true},
     {"fishing_rod", 10s, "fisherman", false, true},
@@ -272,13 +272,13 @@ TEST_F(GagsTest, TheBarGirlHasOneKiss) {
 }
 
 TEST_F(GagsTest, VillagersOnlyMindBulletsAfterTheirScene) {
-  const ObjectRef village = walkInto("village");
+  const ObjectRef village = walkInto("village", {}, {0, 0.9f});
   shoot(village.child("Persona 2"));
   EXPECT_FALSE(village.child("Bocadillo 1").isActive());
   tap("<Keyboard>/enter");
   shoot(village.child("Persona 2"));
   EXPECT_TRUE(village.child("Bocadillo 1").isActive());
-  EXPECT_THAT(hero().position(), IsNear(kSpot, 0.01f));
+  EXPECT_THAT(hero().position(), IsNear(kSpot + Vec2(0, 0.9f), 0.01f));
 }
 
 TEST_F(GagsTest, RoadsideThingsGetTheirRemarks) {
