@@ -158,6 +158,13 @@ private:
 
 /// The crocodile of that gag, which digests for a while and can be shot meanwhile.
 class CocodriloGagRehen1 : public Component {
+public:
+  static void describe(Type<CocodriloGagRehen1>& type) {
+    type.field("gag", &CocodriloGagRehen1::gag);
+    type.message("CocodriloSale", [](CocodriloGagRehen1& self) { self.gag.send("CocodriloSale"); });
+  }
+
+private:
   static constexpr Seconds kDigestion = 20s;
 
   void onEnable() override { start(digest()); }
@@ -176,6 +183,8 @@ class CocodriloGagRehen1 : public Component {
     co_await nextPhysicsStep();
     object().parent().setActive(false);
   }
+
+  ObjectRef gag;
 };
 
 /// A hostage who only talks.

@@ -12,6 +12,7 @@ class DodgingHostage : public Component {
 public:
   static void describe(Type<DodgingHostage>& type) {
     using Self = DodgingHostage;
+    type.field("gag", &Self::gag);
     type.field("globoRehen", &Self::globoRehen);
     type.field("globoAyuda", &Self::globoAyuda);
     type.field("rehenEsquivandoBalas", &Self::rehenEsquivandoBalas);
@@ -42,6 +43,7 @@ private:
     hostage->setSpeed(1);
     showDeath();
     setAllActive({globoRehen, globoAyuda}, false);
+    gag.send("RehenMuerto");
   }
 
   void dodge() {
@@ -61,7 +63,7 @@ private:
     hostage->setTrigger("stamby");
   }
 
-  ObjectRef globoRehen, globoAyuda;
+  ObjectRef gag, globoRehen, globoAyuda;
   Ref<AudioSource> rehenEsquivandoBalas, rehenMuereAudio, rehenDesesperadoAudio;
   List<Sound> rehenMuereClip, rehenDesesperadoClip;
 };
