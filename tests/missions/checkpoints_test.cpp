@@ -17,7 +17,10 @@ void PrintTo(const CheckpointCase& checkpoint, std::ostream* out) {
 
 const CheckpointCase kCheckpoints[] = {
     {"Nivel 1", "Respawn", {"Dune Troops", "Farm Troops"}, {"Camp Troops", "Quarry Troops", "Montania"}},
-    {"Nivel 1", "FinalRespawn", {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"}, {"Pass Troops"}},
+    {"Nivel 1",
+     "FinalRespawn",
+     {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
+     {"Pass Troops", "Summit Troops"}},
 };
 
 class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};
