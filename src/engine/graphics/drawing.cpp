@@ -22,6 +22,8 @@ DrawList Drawing::compose() {
   auto overlay = overlays_.begin();
   for (const Camera* camera : cameras_) {
     for (; overlay != overlays_.end() && (*overlay)->depth() < camera->depth(); ++overlay) (*overlay)->draw(list);
+    // What lies under an opaque background, such as the level during a briefing, need not be painted.
+    if (camera->background() && camera->background()->a >= 1) list = DrawList(screenSize());
     drawWorld(list, camera->view(), camera->pixelsPerUnit(), camera);
   }
   for (; overlay != overlays_.end(); ++overlay) (*overlay)->draw(list);

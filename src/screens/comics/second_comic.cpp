@@ -44,6 +44,22 @@ protected:
   List<ObjectRef> bocadillo;
 };
 
+class ColonelPage : public ManyBubblePage {
+public:
+  static void describe(Type<ColonelPage>& type) {
+    type.inherit<ManyBubblePage>();
+    type.field("coronelAnimator", &ColonelPage::coronelAnimator);
+  }
+
+protected:
+  virtual Routine Comenzar() = 0;
+
+  Ref<Animator> coronelAnimator;
+
+private:
+  void onCreate() override { callLater(0.2s, &ColonelPage::Comenzar); }
+};
+
 /// Private Pérez brings the news.
 class IntroMision2A : public OneBubblePage {
 public:
@@ -97,17 +113,8 @@ private:
 };
 
 /// The Colonel gives his orders.
-class IntroMision2C : public ManyBubblePage {
-public:
-  static void describe(Type<IntroMision2C>& type) {
-    type.inherit<ManyBubblePage>();
-    type.field("coronelAnimator", &IntroMision2C::coronelAnimator);
-  }
-
-private:
-  void onCreate() override { callLater(0.2s, &IntroMision2C::Comenzar); }
-
-  Routine Comenzar() {
+class IntroMision2C : public ColonelPage {
+  Routine Comenzar() override {
     show(0);
     co_await wait(1s);
     show(1);
@@ -118,8 +125,6 @@ private:
     co_await wait(1.5s);
     turnPage();
   }
-
-  Ref<Animator> coronelAnimator;
 };
 
 /// Pérez unveils the robot.
@@ -153,17 +158,8 @@ private:
 };
 
 /// The Colonel finds words that Kordo understands.
-class IntroMision2E : public ManyBubblePage {
-public:
-  static void describe(Type<IntroMision2E>& type) {
-    type.inherit<ManyBubblePage>();
-    type.field("coronelAnimator", &IntroMision2E::coronelAnimator);
-  }
-
-private:
-  void onCreate() override { callLater(0.2s, &IntroMision2E::Comenzar); }
-
-  Routine Comenzar() {
+class IntroMision2E : public ColonelPage {
+  Routine Comenzar() override {
     show(0);
     co_await talk(coronelAnimator, 3.5s);
     co_await wait(1s);
@@ -175,8 +171,6 @@ private:
     co_await wait(1.5s);
     turnPage();
   }
-
-  Ref<Animator> coronelAnimator;
 };
 
 /// Pérez sees who is coming.
