@@ -5,7 +5,7 @@ playthrough(FiringRangeCoop --coop --immortal FROM "Mini Nivel Granada TnT" UNTI
 playthrough(TurretRange FROM "Mini Nivel Turret" UNTIL Menu)
 
 playthrough(Mission1 UNTIL "Nivel 2 Intro"
-            STORED nivel1EasyHecho=true minutosNivel1Easy estrellasNivel1Easy Nivel1scoreEasy achievement=rookie)
+            STORED nivel1EasyHecho=true minutosNivel1Easy estrellasNivel1Easy "Nivel 1scoreEasy" achievement=rookie)
 playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
-            STORED nivel1HardHecho=true minutosNivel1Hard estrellasNivel1Hard Nivel1scoreHard achievement=fearless)
+            STORED nivel1HardHecho=true minutosNivel1Hard estrellasNivel1Hard "Nivel 1scoreHard" achievement=fearless)
 playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
