@@ -164,6 +164,34 @@ TEST_F(GagsTest, TheSkeletonGivesInputInThePrisonHoweverItStarts) {
   }
 }
 
+TEST_F(GagsTest, FistsReachThePrisoners) {
+  for (const std::string name : {"skeleton", "prisoner_a", "prisoner_b"}) {
+    SCOPED_TRACE(name);
+    startLevel({.name = "Nivel 3"});
+    const ObjectRef prisoner = place("gags/" + name, {0, 0.6f});
+    advance(0.2s);
+    tap("<Keyboard>/enter");
+    feed("<Mouse>/position", {640, 600});
+    press("<Keyboard>/w");
+    advance(0.5s);
+    release("<Keyboard>/w");
+    tap("<Mouse>/leftButton");
+    advance(1.5s);
+    EXPECT_TRUE(prisoner.findInChildren<Animator>()->state().isOneOf("Heap", "Out"));
+    advance(3s);
+    expectPlayable(firstHero());
+  }
+}
+
+TEST_F(GagsTest, TheCatLeavesOnceKordoHasLostHisTemper) {
+  walkInto("cat", {}, {0, 0.7f});
+  advance(15s);
+  tap("<Keyboard>/s");  // Or he would doze off.
+  ASSERT_TRUE(advanceUntil([] { return static_cast<bool>(findByName("Complaint")); }, 12s));
+  ASSERT_TRUE(advanceUntil([] { return !findByName("Gato"); }, 16s));
+  expectPlayable(firstHero());
+}
+
 TEST_F(GagsTest, TheCatCannotLeaveTheFiringGateShut) {
   walkInto("cat");
   EXPECT_FALSE(firstHero().firingGate);
@@ -246,6 +274,24 @@ TEST_F(GagsTest, InCoopATrapGivesBackAHeroWhoHasLostToIt) {
       }
     }
   }
+}
+
+TEST_F(GagsTest, ALoneHeroShotInTheSnareIsLeftHanging) {
+  const ObjectRef palm = walkInto("palm_snare", {.nightmare = true});
+  advance(3s);
+  hero().send("muertePlayer");
+  advance(4s);
+  EXPECT_TRUE(palm.get<Animator>().isInState("Limp"));
+  EXPECT_FALSE(findByName("Prompt"));
+  EXPECT_FALSE(HeroState::controlJugador);
+}
+
+TEST_F(GagsTest, ByTheRiverKordoPlaysHimself) {
+  const ObjectRef gag = walkInto("river_hostage", {.name = "Nivel 4"});
+  EXPECT_TRUE(hero().get<SpriteRenderer>().isEnabled());
+  EXPECT_FALSE(gag.child("Actor").get<SpriteRenderer>().isEnabled());
+  advance(30s);
+  expectPlayable(firstHero());
 }
 
 TEST_F(GagsTest, TheSnareDropsAHeroWhomAGrenadeOnlyStuns) {

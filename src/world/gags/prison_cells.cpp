@@ -124,6 +124,7 @@ private:
   }
 
   Routine stare() {
+    theHero().tellCamera("DevolverAltura");
     theHero().tellCamera("ZoomTrue");
     stopKordo();
     globo.setActive(true);
@@ -131,7 +132,6 @@ private:
     co_await wait(kStare);
     theHero().tellCamera("ZoomFalse");
     theHero().release(Hold::Script);
-    theHero().tellCamera("DevolverAltura");
     unlockAchievement("Close Encounter");
   }
 
