@@ -25,7 +25,9 @@ void Autopilot::play(int frame, VirtualDevices& devices) {
   }
   if (mission_ && timeScale() > 0) mission_->play(devices);
   wereAllDead_ = mission_ && std::ranges::none_of(bothHeroes(), &HeroSide::isAlive);
-  if (screens_.idleFrames() > framesIn(kSecondsOnOneScreen)) throw GaveUp("stuck on a screen that leads nowhere");
+  if (screens_.idleFrames() <= framesIn(kSecondsOnOneScreen)) return;
+  throw GaveUp(mission_ ? fmt::format("stuck {}: he has no control", mission_->progress())
+                        : "stuck on a screen that leads nowhere");
 }
 
 void Autopilot::enterScene(VirtualDevices& devices) {

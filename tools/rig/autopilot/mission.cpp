@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kFramesPerThought = 4;
 constexpr int kFramesPerSearch = 60;
-constexpr Seconds kPatienceOffRoute = 180s;  // For a level's opening, and for its ending.
+constexpr Seconds kPatienceAfterTheRoute = 180s;
 constexpr Seconds kQuiet = 1.5s;
 constexpr Seconds kAbsence = 6s;  // What has not shown up by then was left out by a checkpoint or the difficulty.
 constexpr float kLookoutRange = 2.5f;
@@ -44,18 +44,17 @@ void Mission::play(VirtualDevices& devices) {
     if (frames_++ % kFramesPerThought == 0) think();
     for (const auto& pilot : pilots_) pilot->act(devices);
   }
-  const bool isOnRoute = current_ && *current_ < legs_.size();
-  if (gameTime() - begunAt_ > (isOnRoute ? legs_[*current_].step.patience : kPatienceOffRoute)) {
+  if (std::ranges::any_of(bothHeroes(), &HeroSide::inControl)) playedOnLeg_ += frameTime();
+  if (playedOnLeg_ > (leg() ? leg()->step.patience : kPatienceAfterTheRoute)) {
     throw GaveUp(fmt::format("stuck {}: {}", progress(), leader().trouble()));
   }
 }
 
 std::string Mission::progress() const {
   std::string step = !current_ ? "before the route" : "after the route's last step";
-  if (current_ && *current_ < legs_.size()) {
-    const Leg& leg = legs_[*current_];
-    step = "on " + leg.step.where;
-    if ((leg.subject && !leg.subject->isFound()) || (leg.awaited && !leg.awaited->isFound()))
+  if (const Leg* now = leg()) {
+    step = "on " + now->step.where;
+    if ((now->subject && !now->subject->isFound()) || (now->awaited && !now->awaited->isFound()))
       step += ", which names no object there is";
   }
   return fmt::format("at ({:.1f}, {:.1f}) {}", lastSeenAt_.x, lastSeenAt_.y, step);
@@ -76,20 +75,21 @@ void Mission::think() {
     }
   }
   if (!current_ && leader().hero().inControl) begin(legAt(lastSeenAt_));
-  while (current_ && *current_ < legs_.size() && isDone(legs_[*current_])) begin(*current_ + 1);
-  if (current_ && *current_ < legs_.size() && RunState::FinNivel) begin(legs_.size());
+  while (leg() && isDone(*leg())) begin(*current_ + 1);
+  if (leg() && RunState::FinNivel) begin(legs_.size());
 
-  const Order order = current_ && *current_ < legs_.size() ? orderFor(legs_[*current_]) : Order();
+  const Order order = leg() ? orderFor(*leg()) : Order();
   if (order.mark || !leader().hero().inControl || (order.goal && !order.goal->holds(lastSeenAt_)))
     lastMarkAt_ = gameTime();
   leadBoth(order);
   if (leader().hasFoe()) lastFoeAt_ = gameTime();
 }
 
-void Mission::begin(std::size_t leg) {
-  current_ = leg;
+void Mission::begin(std::size_t index) {
+  current_ = index;
   begunAt_ = lastFoeAt_ = lastMarkAt_ = gameTime();
   begunFrom_ = lastSeenAt_;
+  playedOnLeg_ = 0s;
   note("going on");
 }
 

@@ -27,7 +27,9 @@ private:
   };
 
   void think();
-  void begin(std::size_t leg);
+  /// The one being walked; null before the route and after it.
+  const Leg* leg() const { return current_ && *current_ < legs_.size() ? &legs_[*current_] : nullptr; }
+  void begin(std::size_t index);
   void note(std::string_view event) const;
   std::size_t legAt(Vec2 position) const;
   bool isDone(const Leg& leg) const;
@@ -41,6 +43,7 @@ private:
   std::vector<Leg> legs_;
   std::optional<std::size_t> current_;  ///< None until a hero has control.
   Seconds begunAt_ = gameTime();
+  Seconds playedOnLeg_{};  ///< Gags and cinematics aside.
   Seconds lastFoeAt_{};
   Seconds lastMarkAt_{};
   Vec2 begunFrom_{0, 0};

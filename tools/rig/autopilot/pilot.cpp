@@ -111,7 +111,7 @@ std::optional<Goal> Pilot::crateOnTheWay() {
     if (!pickup.isFull || distance(pickup.object.position(), position()) > kCrateSight + kCrateDetour) continue;
     const Goal goal{spotAt(pickup.object.position()), kOnACrate};
     if (gameTime() < crateDueAt_) {
-      if (pickup.object == crate_) return goal;
+      if (pickup.object == crate_ && !goal.holds(position())) return goal;  // It stays shut if he has no room.
       continue;
     }
     if (gapBetween(goal.area, position()) > kCrateSight || std::ranges::count(cratesTried_, pickup.object) > 0)

@@ -11,8 +11,7 @@ namespace {
 constexpr double kSecondsBetweenPresses = 1.5;
 constexpr double kSecondsToWatch = 100;  // Shows are watched to their end, unless they have none.
 
-/// The button that would cut a show short covers the screen.
-bool skipsAShow(const Selectable& button) { return button.screenArea().size().x >= screenSize().x - 1; }
+bool skipsAShow(const Selectable& button) { return button.object().path().find("Skip") != std::string::npos; }
 
 }  // namespace
 
