@@ -8,4 +8,4 @@ find_package(yaml-cpp REQUIRED)
 
 # What only src/platform/ may use.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf pixman-1 libpng openal sndfile libcurl)
+pkg_check_modules(devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf pixman-1 libpng libzstd openal sndfile libcurl)

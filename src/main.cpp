@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
+#include "engine/scene/data_files.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
 #include "foundation/run_start.h"
@@ -59,6 +60,7 @@ void runFrames(World& world, Window& window) {
 }
 
 void play(const Options& options) {
+  keepMemoryLean();
   openLog(options.playerFolder);
   const std::filesystem::path assets = contentFolder() / "assets";
   const std::uint64_t seed = std::random_device()();
@@ -66,6 +68,7 @@ void play(const Options& options) {
 
   std::unique_ptr<SoundDevice> loudspeakers;  // Outlives the world, whose sources stop as it ends.
   World world({contentFolder() / "data", assets, seed});
+  const DataReadAhead readAhead;
   Window window("Kordo", options.fullscreen);
   loudspeakers = openSoundDevice(assets);
   service<Audio>().setDevice(loudspeakers.get());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +79,13 @@ std::string desktopLanguage() {
 std::filesystem::path contentFolder() {
   const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path();
   return exists(program / "assets") ? program : program.parent_path() / "share/kordo";
+}
+
+void keepMemoryLean() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);  // Left alone, the limit climbs with the largest block so far.
+#endif
 }
 
 std::filesystem::path defaultPlayerFolder() {

@@ -20,6 +20,9 @@ std::string desktopLanguage();
 /// The folder that holds data/ and assets/: the program's own in a build, share/kordo once it is installed.
 std::filesystem::path contentFolder();
 
+/// Has large blocks, which are pictures, go back to the system when they are freed. Call it first of all.
+void keepMemoryLean();
+
 /// Where the player's progress and the log are kept.
 std::filesystem::path defaultPlayerFolder();
 

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/data_files.h"
 #include "engine/storage/storage.h"
 #include "foundation/flow/mission_progress.h"
 #include "foundation/scene_names.h"
@@ -54,6 +55,7 @@ void holdSettings(const StartOptions& start, const RunOptions& options) {
 int run(const StartOptions& start, const RunOptions& options) {
   const auto players = playersFor(start, options);
   World world(worldSettings(start));
+  const DataReadAhead readAhead;
   if (!options.until.empty()) requireScene(options.until);
   startGame(world, start);
 

@@ -1,6 +1,9 @@
 #include "platform/drawing/atlases.h"
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/seconds.h"
@@ -10,7 +13,14 @@ namespace kordo {
 namespace {
 
 constexpr int kPagesReadAheadAtOnce = 3;
-constexpr std::size_t kLongestRun = 255;
+constexpr int kCompressionLevel = 1;
+
+std::vector<std::byte> compressed(std::span<const Pixel> pixels) {
+  const std::size_t room = ZSTD_compressBound(pixels.size_bytes());
+  const auto buffer = std::make_unique_for_overwrite<std::byte[]>(room);
+  const std::size_t size = ZSTD_compress(buffer.get(), room, pixels.data(), pixels.size_bytes(), kCompressionLevel);
+  return {buffer.get(), buffer.get() + (ZSTD_isError(size) ? 0 : size)};
+}
 
 }  // namespace
 
@@ -40,9 +50,8 @@ Bitmap Atlases::unpack(Sprite sprite) {
   if (!page.problem.empty()) logError("Cannot draw {}: {}", info.name, page.problem);
   const auto packed = page.sprites.find(&info);
   if (packed == page.sprites.end()) return bitmap;
-  const auto& [colors, runs] = packed->second;
-  Pixel* next = bitmap.pixels.data();
-  for (std::size_t i = 0; i < runs.size(); ++i) next = std::fill_n(next, runs[i], colors[i]);
+  ZSTD_decompress(bitmap.pixels.data(), std::span(bitmap.pixels).size_bytes(), packed->second.data(),
+                  packed->second.size());
   return bitmap;
 }
 
@@ -55,33 +64,26 @@ const std::shared_future<Atlases::Page>& Atlases::pageOf(const Sheet& sheet, int
 Atlases::Page Atlases::read(const std::filesystem::path& artFolder, const Sheet* sheet, int number) {
   if (number < 0 || number >= std::ssize(sheet->pages)) return {{}, "its sheet has no such page"};
   Page page;
+  std::map<const SpriteInfo*, std::vector<Pixel>> unfinished;
   for (const SpriteInfo& sprite : sheet->sprites) {
-    if (sprite.page == number) page.sprites[&sprite];
+    if (sprite.page == number) unfinished[&sprite];
   }
   PngRows rows(artFolder / sheet->pages[number]);
   int y = 0;
   for (auto row = rows.next(); !row.empty(); row = rows.next(), ++y) {
-    for (auto& [sprite, packed] : page.sprites) {
+    for (auto& [sprite, pixels] : unfinished) {
       if (y < sprite->top || y >= sprite->top + sprite->height) continue;
       if (sprite->left < 0 || sprite->width < 0 || sprite->left + sprite->width > std::ssize(row)) {
         return {{}, "the index does not fit its page"};
       }
-      packed.addRow(row.subspan(sprite->left, sprite->width));
-      if (y + 1 == sprite->top + sprite->height) packed = PackedSprite(packed);  // A copy has no spare capacity.
+      const auto done = static_cast<std::size_t>(y - sprite->top) * sprite->width;
+      pixels.resize(static_cast<std::size_t>(sprite->height) * sprite->width);
+      std::ranges::transform(row.subspan(sprite->left, sprite->width), pixels.data() + done, premultiplied);
+      if (y + 1 == sprite->top + sprite->height) page.sprites[sprite] = compressed(std::exchange(pixels, {}));
     }
   }
   page.problem = rows.problem();
   return page;
-}
-
-void Atlases::PackedSprite::addRow(std::span<const std::uint32_t> straight) {
-  for (std::size_t x = 0; x < straight.size();) {
-    const std::size_t start = x;
-    const std::size_t limit = std::min(straight.size(), start + kLongestRun);
-    while (x < limit && straight[x] == straight[start]) ++x;
-    colors.push_back(premultiplied(straight[start]));
-    runs.push_back(static_cast<std::uint8_t>(x - start));
-  }
 }
 
 }  // namespace kordo

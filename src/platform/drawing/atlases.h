@@ -11,7 +11,7 @@
 
 namespace kordo {
 
-/// The pixels of the sheets in use. Pages are read in the background, and their sprites kept run-length packed:
+/// The pixels of the sheets in use. Pages are read in the background, and their sprites kept compressed:
 /// flat-coloured art shrinks to a fraction, and only what is on screen needs unpacking.
 class Atlases {
 public:
@@ -28,14 +28,8 @@ public:
   Bitmap unpack(Sprite sprite);
 
 private:
-  struct PackedSprite {
-    void addRow(std::span<const std::uint32_t> straight);
-
-    std::vector<Pixel> colors;
-    std::vector<std::uint8_t> runs;
-  };
   struct Page {
-    std::map<const SpriteInfo*, PackedSprite> sprites;
+    std::map<const SpriteInfo*, std::vector<std::byte>> sprites;
     std::string problem;
   };
 
