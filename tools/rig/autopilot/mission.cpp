@@ -44,7 +44,8 @@ void Mission::play(VirtualDevices& devices) {
     if (frames_++ % kFramesPerThought == 0) think();
     for (const auto& pilot : pilots_) pilot->act(devices);
   }
-  if (std::ranges::any_of(bothHeroes(), &HeroSide::inControl)) playedOnLeg_ += frameTime();
+  const auto inControl = [](const HeroSide& hero) { return hero.inControl; };
+  if (std::ranges::any_of(bothHeroes(), inControl)) playedOnLeg_ += frameTime();
   if (playedOnLeg_ > (leg() ? leg()->step.patience : kPatienceAfterTheRoute)) {
     throw GaveUp(fmt::format("stuck {}: {}", progress(), leader().trouble()));
   }
