@@ -134,6 +134,25 @@ TEST_F(PauseTest, VolumesStayBetweenZeroAndTen) {
   EXPECT_EQ(store().getFloat("music"), 1);
 }
 
+TEST_F(PauseTest, AbsurdStoredSettingsShowTheNearestOnes) {
+  const struct {
+    float volume;
+    int aimSpeed;
+    const char* volumeShown;
+    const char* aimShown;
+  } cases[] = {{7, 99, "10", "10"}, {-3, -4, "0", "1"}};
+  for (const auto& each : cases) {
+    store().setFloat("music", each.volume);
+    store().setFloat("fx", each.volume);
+    store().setInt("targetSpeedUI", each.aimSpeed);
+    loadLevel();
+    tap("<Keyboard>/p");
+    EXPECT_EQ(wordsOf(onBoard("Music/Number")), each.volumeShown);
+    EXPECT_EQ(wordsOf(onBoard("Effects/Number")), each.volumeShown);
+    EXPECT_EQ(wordsOf(onBoard("Aim/Number")), each.aimShown);
+  }
+}
+
 TEST_F(PauseTest, TheMenuStartsAtFullVolumeOnlyOnTheFirstRun) {
   const auto musicVolume = [&] {
     return add("{AudioSource: {volume: 0.8}, AudioMenu: {menuAudio: ., canvasMenu: .}}").get<AudioSource>().volume();

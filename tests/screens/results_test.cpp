@@ -146,5 +146,17 @@ TEST_F(ResultsTest, TheMissionSelectShowsWhatWasEarned) {
   EXPECT_FALSE(select.get<Image>().isEnabled());
 }
 
+TEST_F(ResultsTest, StoredStarsOutOfRangeShowTheNearestCount) {
+  const ObjectRef select = add(R"(
+    RecordTimeManager: {record: ./*, imagenEstrella: ./*, spriteEstrellas: "hud/result/stars_{0..6}"}
+    children: [{Text: {}, Image: {}, row: {count: 4, step: [1, 0]}}])");
+  store().setString("nivel1EasyHecho", "true");
+  for (const auto& [stored, picture] : {std::pair{99, "stars_6"}, {-4, "stars_0"}}) {
+    store().setInt("estrellasNivel1Easy", stored);
+    select.send("ComprobarPuntuacion");
+    EXPECT_EQ(pictureOf(select.childAt(0)), picture);
+  }
+}
+
 }  // namespace
 }  // namespace kordo

@@ -43,8 +43,9 @@ void CanvasAudio::describe(Type<CanvasAudio>& type) {
 
 void CanvasAudio::onFirstFrame() {
   if (!guicamara && !inMenu()) logInfo("Añade GUICamera a CanvaAudio en Canvas Pause Menu");
-  volumenMusic = store().getFloat("music");
-  volumenFx = store().getFloat("fx");
+  // A hand-edited store may hold anything; the panel counts from 0 to 10.
+  volumenMusic = std::clamp(store().getFloat("music"), 0.f, 1.f);
+  volumenFx = std::clamp(store().getFloat("fx"), 0.f, 1.f);
   show();
 }
 
