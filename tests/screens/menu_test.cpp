@@ -1,4 +1,5 @@
 #include "engine/storage/storage.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -133,7 +134,7 @@ TEST_F(MenuTest, CoopNeedsAGamepad) {
 }
 
 TEST_F(MenuTest, CardsOpenWithProgress) {
-  for (const auto& [finished, open] : {std::pair{"nivel0", 1}, {"nivel2", 3}, {"nivel6", 4}}) {
+  for (const auto& [finished, open] : {std::pair{"nivel0", 1}, {"nivel2", 3}, {"nivel5", 4}, {"nivel6", 4}}) {
     restart();
     store().setString("mision", finished);
     this->open();
@@ -147,6 +148,23 @@ TEST_F(MenuTest, CardsOpenWithProgress) {
     clickOn("Seleccion");
     EXPECT_TRUE(leaves(scene::Menu));
   }
+}
+
+TEST_F(MenuTest, LinksWithoutAnAddressAreNotShown) {
+  open();
+  const ObjectRef items = findByName("Principal");
+  for (const std::string link : {"Noticias", "Brevel Games", "t", "f"}) {
+    const ObjectRef button = items.child(Name(link));
+    ASSERT_TRUE(button) << link;
+    EXPECT_FALSE(button.isActive()) << link;
+  }
+  EXPECT_TRUE(items.child("Jugar").isActive());
+  open("Enlaces");
+  std::vector<std::string> shown;
+  for (const Ref<Button>& button : findByName("Canvas Links").findAllInChildren<Button>()) {
+    if (button->object().isActive()) shown.push_back(button->object().name().str());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("Menu"));
 }
 
 TEST_F(MenuTest, AnEqualScoreRanksBelowTheStoredOne) {

@@ -143,10 +143,11 @@ TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeRead) {
     const char* deviceAfter;
     const char* cloudAfter;
     const char* error;
+    const char* note = nullptr;
   } cases[] = {
       {kConsented, "", kConsented, kConsented, nullptr},
       {"", "", kFresh, kFresh, nullptr},
-      {"{\"progressData\":", "", kFresh, "{\"progressData\":", nullptr},
+      {"{\"progressData\":", "", kFresh, "{\"progressData\":", nullptr, "The save record cannot be read"},
       {kConsented, "open", kFresh, kConsented, "Error abriendo archivo guardado: Timeout"},
       {kConsented, "read", kFresh, kConsented, "Error cargando desde nube: Timeout"},
       {kConsented, "commit", kConsented, kConsented, "Error guardando en nube: Timeout"},
@@ -164,6 +165,9 @@ TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeRead) {
     EXPECT_EQ(cloud.content, each.cloudAfter);
     if (each.error) {
       EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(each.error)));
+    }
+    if (each.note) {
+      EXPECT_TRUE(logged(each.note));
     }
   }
 }
