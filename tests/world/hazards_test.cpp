@@ -9,14 +9,16 @@ TEST_F(Hazards, WhoeverSurvivesThePitClimbsOut) {
   struct Case {
     bool nightmare;
     int hearts;
-    bool immortal;
+    bool* shield;  // What keeps him from harm, if anything does.
     bool survives;
   };
-  for (const Case each : {Case{false, 2, false, true}, Case{false, 0, false, false}, Case{true, 6, false, false},
-                          Case{false, 0, true, true}, Case{true, 6, true, true}}) {
+  for (const Case each :
+       {Case{false, 2, nullptr, true}, Case{false, 0, nullptr, false}, Case{true, 6, nullptr, false},
+        Case{false, 0, &HeroState::inmortal, true}, Case{true, 6, &HeroState::inmortal, true},
+        Case{true, 6, &HeroState::modoDios, true}, Case{false, 0, &HeroState::balasInvulnerable, true}}) {
     startLevel({.nightmare = each.nightmare});
     HeroState::corazonRoto = each.hearts;
-    HeroState::inmortal = each.immortal;
+    if (each.shield) *each.shield = true;
     place("world/spike_pit", {0, 0.5f});
     walkUp(0.6s);
     EXPECT_FALSE(HeroState::controlJugador);
@@ -26,7 +28,7 @@ TEST_F(Hazards, WhoeverSurvivesThePitClimbsOut) {
     EXPECT_TRUE(HeroState::controlJugador);
     EXPECT_TRUE(hero().get<SpriteRenderer>().isEnabled());
     EXPECT_THAT(hero().position(), IsNear(Vec2(0, 1.15f), 0.01f));
-    EXPECT_EQ(HeroState::corazonRoto, each.immortal ? each.hearts : each.hearts - 1);
+    EXPECT_EQ(HeroState::corazonRoto, each.shield ? each.hearts : each.hearts - 1);
   }
 }
 
