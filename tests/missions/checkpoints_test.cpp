@@ -1,5 +1,5 @@
 #include "foundation/state/run_state.h"
-#include "support/level_test.h"
+#include "support/fight_test.h"
 
 namespace kordo {
 namespace {
@@ -23,11 +23,12 @@ const CheckpointCase kCheckpoints[] = {
      {"Pass Troops", "Summit Troops"}},
 };
 
-class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};
+class MissionCheckpointTest : public FightTest, public testing::WithParamInterface<CheckpointCase> {};
 
 // On nightmare, where any hit kills.
 TEST_P(MissionCheckpointTest, BringsTheHeroBackToASafePlaceWithItsScoreAndEnemies) {
   constexpr int kScoreThere = 12;
+  constexpr int kShotsToBreakAnything = 21;
   skipToPlay({.nightmare = true});
   openScene(GetParam().scene);
   advance(3s);
@@ -47,6 +48,15 @@ TEST_P(MissionCheckpointTest, BringsTheHeroBackToASafePlaceWithItsScoreAndEnemie
   EXPECT_EQ(RunState::score, kScoreThere);
   for (const Name name : GetParam().behind) EXPECT_FALSE(findByName(name)) << name.str();
   for (const Name name : GetParam().ahead) EXPECT_TRUE(findByName(name)) << name.str();
+
+  // And the fortress still falls to him.
+  HeroState::inmortal = true;
+  moveHero({0, 73.5f});
+  for (const Name part : {Name("Puerta_Boss_A"), Name("Puerta_Boss_B"), Name("Cañon Boss")}) {
+    const Vec2 target = findByName(part).position() + Vec2{0, 0.02f};
+    for (int shot = 0; shot < kShotsToBreakAnything; ++shot) hit(target, tag::Bullet.str());
+  }
+  EXPECT_TRUE(advanceUntil([] { return RunState::FinNivel; }, 3s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionCheckpointTest, testing::ValuesIn(kCheckpoints));
