@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/contours.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/drawing.h"
@@ -48,6 +49,20 @@ Rect areaToDraw(const MapOptions& options) {
           {options.width / 2, options.to.value_or(std::ceil(highest) + kMarginUnits)}};
 }
 
+/// A level may draw a far view behind the main camera, with cameras that follow the hero. The map, which follows
+/// nobody, shows the sky of the backmost of them in its place.
+std::optional<Color> farSky() {
+  std::optional<Color> sky;
+  float backmost = std::numeric_limits<float>::infinity();
+  for (const Ref<Camera>& camera : findComponents<Camera>(Search::AllObjects)) {
+    if (camera->background() && camera->depth() < backmost) {
+      backmost = camera->depth();
+      sky = camera->background();
+    }
+  }
+  return sky;
+}
+
 void addColliders(DrawList& list, const Affine& toPicture) {
   for (ColliderOutline& outline : outlinesInTheWorld()) {
     for (Vec2& point : outline.points) point = toPicture.point(point);
@@ -85,7 +100,7 @@ int map(const StartOptions& start, const MapOptions& options) {
         fmt::format("cannot draw {} by {} pixels: see --from, --to and --scale", pixels.x, pixels.y));
   }
 
-  DrawList list = service<Drawing>().composeView(area, scale);
+  DrawList list = service<Drawing>().composeView(area, scale, farSky());
   const Affine toPicture = Affine::of(-area.min * scale, 0, Vec2(scale));
   if (options.grid) addGrid(list, area, toPicture);
   if (options.colliders) addColliders(list, toPicture);

@@ -32,9 +32,11 @@ DrawList Drawing::compose() {
   return list;
 }
 
-DrawList Drawing::composeView(const Rect& area, float pixelsPerUnit) {
+DrawList Drawing::composeView(const Rect& area, float pixelsPerUnit, std::optional<Color> backdrop) {
   DrawList list(glm::round(area.size() * pixelsPerUnit));
-  drawWorld(list, area, pixelsPerUnit, findMainCamera().get());
+  const Camera* camera = findMainCamera().get();
+  if (backdrop && !(camera && camera->background())) list.addRect({{0, 0}, list.size()}, {}, *backdrop);
+  drawWorld(list, area, pixelsPerUnit, camera);
   useSpritesOf(list);
   return list;
 }

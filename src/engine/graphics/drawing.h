@@ -31,8 +31,9 @@ class Drawing : public Service {
 public:
   /// What the screen shows now: cameras and overlays by depth, then the immediate pass.
   DrawList compose();
-  /// Any part of the world at any scale, with the main camera's layers and background.
-  DrawList composeView(const Rect& area, float pixelsPerUnit);
+  /// Any part of the world at any scale, with the main camera's layers and background. Where that camera paints no
+  /// background of its own, `backdrop` stands in for the cameras that it would draw over.
+  DrawList composeView(const Rect& area, float pixelsPerUnit, std::optional<Color> backdrop = {});
 
   void add(const Camera& camera) { cameras_.push_back(&camera); }
   void remove(const Camera& camera) { std::erase(cameras_, &camera); }

@@ -70,6 +70,21 @@ TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthAndConvertPoints) {
   EXPECT_THAT(second.get<Camera>().screenToWorld({200, 0}), IsNear(Vec2(110, -10), 1e-4f));
 }
 
+TEST_F(DrawingTest, AViewTakesTheBackdropOnlyWhereItsCameraPaintsNothing) {
+  add("{name: World, SpriteRenderer: test/red/square}");
+  const auto view = [&] {
+    renderer->keepSheets(service<Art>().sheetsInUse());
+    return renderer->paint(service<Drawing>().composeView({{-1, -1}, {1, 1}}, 10, Color{0, 1, 0}));
+  };
+  EXPECT_EQ(view().row(0)[0], kBlue);
+  findByName("Camera").destroy();
+  add("{name: Open, tag: MainCamera, Camera: {size: 5}}");
+  step();
+  const Bitmap open = view();
+  EXPECT_EQ(open.row(0)[0], kGreen);
+  EXPECT_EQ(open.row(10)[10], kRed);
+}
+
 TEST_F(DrawingTest, AMaskedSpriteShowsOnlyInsideMasks) {
   add("{name: Wreck, scale: 4, SpriteRenderer: {sprite: test/red/square, masked: true}}");
   EXPECT_EQ(colorAt({1, 0}), kBlue);
