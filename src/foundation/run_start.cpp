@@ -6,6 +6,7 @@
 #include "foundation/checkpoints/checkpoints.h"
 #include "foundation/flow/level_loader.h"
 #include "foundation/scene_names.h"
+#include "foundation/sound/volume_settings.h"
 #include "foundation/state/run_state.h"
 
 namespace kordo {
@@ -47,8 +48,8 @@ void skipToPlay(RunChoices choices) {
   resetRun(kDefaultSpareLives, false);
   chooseLanguage();
   resetLevelProgress(kMostLifeCrates);
-  RunState::__music = store().getFloat("music");
-  RunState::__fx = store().getFloat("fx");
+  RunState::__music = storedMusicLevel();
+  RunState::__fx = storedFxLevel();
   RunState::mobile = host().platform() == Platform::Android;
   RunState::easy = !choices.nightmare;
   RunState::cooperativo = choices.coop;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/storage.h"
 #include "foundation/scene_names.h"
+#include "foundation/sound/volume_settings.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 
@@ -43,9 +44,8 @@ void CanvasAudio::describe(Type<CanvasAudio>& type) {
 
 void CanvasAudio::onFirstFrame() {
   if (!guicamara && !inMenu()) logInfo("Añade GUICamera a CanvaAudio en Canvas Pause Menu");
-  // A hand-edited store may hold anything; the panel counts from 0 to 10.
-  volumenMusic = std::clamp(store().getFloat("music"), 0.f, 1.f);
-  volumenFx = std::clamp(store().getFloat("fx"), 0.f, 1.f);
+  volumenMusic = storedMusicLevel();
+  volumenFx = storedFxLevel();
   show();
 }
 
