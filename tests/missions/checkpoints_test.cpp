@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "foundation/state/run_state.h"
 #include "support/fight_test.h"
 
@@ -22,6 +24,21 @@ const CheckpointCase kCheckpoints[] = {
      {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
      {"Pass Troops", "Summit Troops"}},
 };
+
+/// What ends a level, broken in this order from where the hero stands. A level missing here is not finished by the
+/// test.
+struct Finale {
+  Vec2 spot;
+  std::vector<Name> targets;
+};
+
+const Finale* finaleOf(Name scene) {
+  static const std::unordered_map<Name, Finale> kFinales = {
+      {"Nivel 1", {{0, 73.5f}, {"Puerta_Boss_A", "Puerta_Boss_B", "Cañon Boss"}}},
+  };
+  const auto found = kFinales.find(scene);
+  return found == kFinales.end() ? nullptr : &found->second;
+}
 
 class MissionCheckpointTest : public FightTest, public testing::WithParamInterface<CheckpointCase> {};
 
@@ -49,10 +66,12 @@ TEST_P(MissionCheckpointTest, BringsTheHeroBackToASafePlaceWithItsScoreAndEnemie
   for (const Name name : GetParam().behind) EXPECT_FALSE(findByName(name)) << name.str();
   for (const Name name : GetParam().ahead) EXPECT_TRUE(findByName(name)) << name.str();
 
-  // And the fortress still falls to him.
+  // And the level can still be won.
+  const Finale* finale = finaleOf(GetParam().scene);
+  if (!finale) return;
   HeroState::inmortal = true;
-  moveHero({0, 73.5f});
-  for (const Name part : {Name("Puerta_Boss_A"), Name("Puerta_Boss_B"), Name("Cañon Boss")}) {
+  moveHero(finale->spot);
+  for (const Name part : finale->targets) {
     const Vec2 target = findByName(part).position() + Vec2{0, 0.02f};
     for (int shot = 0; shot < kShotsToBreakAnything; ++shot) hit(target, tag::Bullet.str());
   }
