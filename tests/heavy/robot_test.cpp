@@ -110,6 +110,19 @@ TEST_F(RobotTest, TheCabinShellsOnlyAHeroWithinItsReach) {
   }
 }
 
+TEST_F(RobotTest, ElsewhereItWalksAtOnceButIsHurtOnlyOnceSentBossOn) {
+  startSafeLevel({});
+  add("{name: Yard, children: [{name: Robot Walk, children: [{name: A, at: [-2.5, 5]}, {name: B, at: [2.5, 5]}]},"
+      " {use: heavy/robot_walker, at: [0, 5]}]}");
+  advance(2s);
+  EXPECT_GT(glm::distance(legs().position(), Vec2{0, 5}), 0.5f);
+  for (int shot = 0; shot < 3; ++shot) hit(legs().position() + Vec2{0, 0.7f}, "Bazoka");
+  EXPECT_FALSE(legs().get<Animator>().getBool("explosion"));
+  legs().send("BossOn");
+  wreckRobot();
+  EXPECT_TRUE(legs().get<Animator>().getBool("explosion"));
+}
+
 class BossCannonTest : public FightTest {};
 
 TEST_F(BossCannonTest, TwentyBulletsOneRocketOneGrenadeOrTwoCharges) {

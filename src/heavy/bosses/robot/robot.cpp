@@ -151,9 +151,7 @@ private:
     if (!piernasAudio) logInfo("Debes de Añadir el audioSource al Inspector");
     if (sceneName() == scene::Nivel2) bossOn = false;
     if (waypoint.hasIndex(0)) objetivo = waypoint[0];
-    callLater(kBarDelay, [this] {
-      if (!bossOn) hide(barraDamage);
-    });
+    callLater(kBarDelay, [this] { hide(barraDamage); });  // Until "BossOn", nothing hurts it.
     // Its waypoints must stay where they are while it walks among them.
     if (object().name() == Name("Boss 2 Robot") && waypoints) waypoints.setParent(ObjectRef{});
   }
@@ -171,11 +169,11 @@ private:
       piernasAudio->play();
     }
     const Vec2 to = objetivo.position();
-    if (glm::distance(position(), to) > kArrival) {
-      objetivoAlcanzado = false;
+    objetivoAlcanzado = glm::distance(position(), to) <= kArrival;
+    if (!objetivoAlcanzado) {
       object().setPosition(moveTowards(position(), to, speedBoss * frameTime().count()));
-    } else if (!std::exchange(objetivoAlcanzado, true)) {
-      objetivo = waypoint.pick();
+    } else {
+      objetivo = waypoint.pick();  // If it draws the point where it stands, it draws again next frame.
     }
     stride(objetivo.position());
   }
