@@ -23,6 +23,11 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
      {"Pass Troops", "Summit Troops"}},
+    {"Nivel 2", "Respawn", {"Shore Troops", "Mangrove Troops", "Pit Troops"}, {"Outskirts Troops", "Works Troops"}},
+    {"Nivel 2",
+     "FinalRespawn",
+     {"Shore Troops", "Pit Troops", "Outskirts Troops", "Works Troops"},
+     {"Gate Troops", "Plataforma Boss Nivel 2"}},
 };
 
 /// What ends a level, broken in this order from where the hero stands. A level missing here is not finished by the

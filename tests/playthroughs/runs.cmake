@@ -9,3 +9,9 @@ playthrough(Mission1 UNTIL "Nivel 2 Intro"
 playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
             STORED nivel1HardHecho=true minutosNivel1Hard estrellasNivel1Hard "Nivel 1scoreHard" achievement=fearless)
 playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
+
+# Mission 2. Until the third mission's comic is there, its briefing leads to the menu.
+playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL Menu
+            STORED nivel2EasyHecho=true minutosNivel2Easy estrellasNivel2Easy "Nivel 2scoreEasy" achievement=local_hero)
+playthrough(Mission2Nightmare --nightmare --immortal FROM "Nivel 2 Intro" UNTIL Menu
+            STORED nivel2HardHecho=true minutosNivel2Hard estrellasNivel2Hard "Nivel 2scoreHard" achievement=glory)
