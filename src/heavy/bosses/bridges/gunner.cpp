@@ -115,6 +115,7 @@ private:
     stop(disparando);
     animator().setTrigger("muerto");
     get<Collider>().setEnabled(false);
+    object().setTag(tag::Finish);  // Nobody takes the heap on the bridge for a live gunner.
     hide(barraDamage);
   }
 
