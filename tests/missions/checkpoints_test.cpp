@@ -21,6 +21,11 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
      {"Pass Troops", "Summit Troops"}},
+    {"Nivel 5", "Respawn", {"Siding Troops", "Hangar Troops", "Signal Troops"}, {"Train Troops", "Gorge Troops"}},
+    {"Nivel 5",
+     "FinalRespawn",
+     {"Hangar Troops", "Train Troops", "Freight Troops", "Engine Troops"},
+     {"Gorge Troops", "Bridge Guard"}},
 };
 
 class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};

@@ -9,3 +9,7 @@ playthrough(Mission1 UNTIL "Nivel 2 Intro"
 playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
             STORED nivel1HardHecho=true minutosNivel1Hard estrellasNivel1Hard "Nivel 1scoreHard" achievement=fearless)
 playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
+
+# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
+playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
+playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
