@@ -4,7 +4,6 @@
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "heavy/aiming/aiming.h"
-#include "heavy/bosses/boss_switch.h"
 #include "heavy/damage/armour.h"
 #include "heavy/damage/life_bar.h"
 #include "world/barrels/exploding_turret.h"
@@ -14,7 +13,7 @@ namespace {
 
 /// The turret that holds a bridge. It sleeps until its zone is entered, then fires bursts of five while it sees the
 /// hero, and takes the barrels beside it along when its life bar runs out.
-class TorretaPuenteNivel6 : public ExplodingTurret, public LifeBarOwner, public Armable {
+class TorretaPuenteNivel6 : public ExplodingTurret, public LifeBarOwner {
 public:
   static void describe(Type<TorretaPuenteNivel6>& type) {
     using Self = TorretaPuenteNivel6;
@@ -35,10 +34,11 @@ public:
     type.ignore("DesplazarEnemy");
   }
 
-  void BossOn() override { _bossOn = true; }
   bool isArmed() const override { return _bossOn; }
 
 private:
+  void BossOn() { _bossOn = true; }
+
   void onCreate() override {
     if (!_audioSource) logInfo("Debes añadir el AudioSource al inspector");
     _player = findByTag(tag::PlayerWeapon);
@@ -104,7 +104,8 @@ private:
   TaskId _isShooting = TaskId::None;
 };
 
-/// The zone that wakes a boss at the first shot fired into it or the first step taken in it.
+/// The zone that wakes a boss at the first shot fired into it or the first step taken in it: the bridge turret, or any
+/// other boss that answers "BossOn".
 class RobotZoneActivation : public Component {
 public:
   static void describe(Type<RobotZoneActivation>& type) { type.field("boss", &RobotZoneActivation::boss); }
@@ -118,7 +119,7 @@ private:
   void onTriggerEnter(Collider& other) override {
     if (activado || !other.hasTag(tag::Bullet, tag::GranadaNew, tag::Bazoka, tag::Caida)) return;
     activado = true;
-    if (auto* armable = boss.as<Armable>()) armable->BossOn();
+    boss.send("BossOn");
   }
 
   ObjectRef boss;
