@@ -28,6 +28,11 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Shore Troops", "Pit Troops", "Outskirts Troops", "Works Troops"},
      {"Gate Troops", "Plataforma Boss Nivel 2"}},
+    {"Nivel 5", "Respawn", {"Siding Troops", "Hangar Troops", "Signal Troops"}, {"Train Troops", "Gorge Troops"}},
+    {"Nivel 5",
+     "FinalRespawn",
+     {"Hangar Troops", "Train Troops", "Freight Troops", "Engine Troops"},
+     {"Gorge Troops", "Bridge Guard"}},
 };
 
 /// What ends a level, broken in this order from where the hero stands. A level missing here is not finished by the
