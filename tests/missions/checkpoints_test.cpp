@@ -21,6 +21,11 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
      {"Pass Troops", "Summit Troops"}},
+    {"Nivel 4", "Respawn", {"Lower Reach Troops"}, {"Upper Reach Troops", "Mouth Troops", "Depot Troops"}},
+    {"Nivel 4",
+     "FinalRespawn",
+     {"Lower Reach Troops", "Upper Reach Troops", "Mouth Troops", "Gorge Troops"},
+     {"Motor Pool Troops", "Depot Troops"}},
 };
 
 class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};

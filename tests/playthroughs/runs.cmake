@@ -9,3 +9,9 @@ playthrough(Mission1 UNTIL "Nivel 2 Intro"
 playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
             STORED nivel1HardHecho=true minutosNivel1Hard estrellasNivel1Hard "Nivel 1scoreHard" achievement=fearless)
 playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
+
+# Mission 4 leads on to the menu until mission 5 is in.
+playthrough(Mission4 FROM "Nivel 4 Intro" UNTIL Menu
+            STORED nivel4EasyHecho=true minutosNivel4Easy estrellasNivel4Easy "Nivel 4scoreEasy" achievement=boom_artist)
+playthrough(Mission4Nightmare --nightmare --immortal FROM "Nivel 4 Intro" UNTIL Menu
+            STORED nivel4HardHecho=true minutosNivel4Hard estrellasNivel4Hard "Nivel 4scoreHard" achievement=veteran)

@@ -1,0 +1,53 @@
+#include "foundation/state/hero_state.h"
+#include "foundation/state/run_state.h"
+#include "support/level_test.h"
+
+namespace kordo {
+namespace {
+
+class RiverTest : public LevelTest {};
+
+// A death on the upper reach brings Kordo back ashore at the weir, where the second boat waits for him again.
+TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToBoard) {
+  skipToPlay({.nightmare = true});
+  openScene("Nivel 4");
+  advance(3s);
+  const Vec2 checkpoint = findByTag("Respawn").position();
+  moveHero(checkpoint);
+  advance(0.5s);
+  moveHero(findByName("Barca Atrezo 3").position());
+  ASSERT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+  moveHero({0, 34});
+  advance(1s);
+
+  const ObjectRef dying = hero();
+  dying.send("muertePlayer");
+  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 12s));
+  advance(2s);
+  EXPECT_FALSE(HeroState::water);
+  EXPECT_FALSE(hero().child("Barca").isActive());
+  EXPECT_THAT(hero().position(), IsNear(checkpoint, 0.1));
+  EXPECT_TRUE(findByName("Barca Atrezo 3").isActive());
+
+  moveHero(findByName("Barca Atrezo 3").position());
+  EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+}
+
+// The blockhouse holds the depot together: when it goes, the mission is won, and the result leads on.
+TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
+  skipToPlay({});
+  openScene("Nivel 4");
+  advance(2s);
+  moveHero({0, 76.3});  // Where the view's middle is on the depot's line.
+  advance(1s);
+  const ObjectRef blockhouse = findByName("Depot Blockhouse");
+  ASSERT_TRUE(blockhouse);
+  EXPECT_FALSE(RunState::FinNivel);
+  add("{tag: GranadaNew, at: [0.2, 90.1], CircleCollider: {radius: 0.2, trigger: true}}");
+  EXPECT_TRUE(advanceUntil([] { return RunState::FinNivel; }, 2s));
+  EXPECT_TRUE(advanceUntil([] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); }, 12s));
+  EXPECT_TRUE(advanceUntil([] { return sceneName() == "Menu"; }, 30s));
+}
+
+}  // namespace
+}  // namespace kordo
