@@ -15,3 +15,5 @@ playthrough(Mission4 FROM "Nivel 4 Intro" UNTIL Menu
             STORED nivel4EasyHecho=true minutosNivel4Easy estrellasNivel4Easy "Nivel 4scoreEasy" achievement=boom_artist)
 playthrough(Mission4Nightmare --nightmare --immortal FROM "Nivel 4 Intro" UNTIL Menu
             STORED nivel4HardHecho=true minutosNivel4Hard estrellasNivel4Hard "Nivel 4scoreHard" achievement=veteran)
+# On nightmare one boat's shot is a death: it proves that the autopilot fights afloat.
+playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL Menu STORED nivel4HardHecho=true)
