@@ -1,5 +1,6 @@
 #include "foundation/state/hero_state.h"
 #include "foundation/state/run_state.h"
+#include "platform/store_services/local_profile.h"
 #include "support/level_test.h"
 
 namespace kordo {
@@ -35,6 +36,7 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToBoard
 
 // The blockhouse holds the depot together: when it goes, the mission is won, and the result leads on.
 TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
+  constexpr int kScore = 4321;
   skipToPlay({});
   openScene("Nivel 4");
   advance(2s);
@@ -45,8 +47,12 @@ TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
   EXPECT_FALSE(RunState::FinNivel);
   add("{tag: GranadaNew, at: [0.2, 90.1], CircleCollider: {radius: 0.2, trigger: true}}");
   EXPECT_TRUE(advanceUntil([] { return RunState::FinNivel; }, 2s));
+  RunState::score = kScore;
   EXPECT_TRUE(advanceUntil([] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); }, 12s));
   EXPECT_TRUE(advanceUntil([] { return sceneName() == "Menu"; }, 30s));
+  // What leads on must not clear the score before it has been reported.
+  const auto& profile = dynamic_cast<const LocalProfile&>(service<GameService>());
+  EXPECT_EQ(profile.best("score_easy_4"), kScore);
 }
 
 }  // namespace
