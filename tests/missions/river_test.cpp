@@ -34,6 +34,27 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToBoard
   EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
 }
 
+// Turned back to where the ride began, Kordo lands on the beach, and may set off again.
+TEST_F(RiverTest, TheFirstDockGivesTheBoatBack) {
+  skipToPlay({});
+  openScene("Nivel 4");
+  advance(2s);
+  const ObjectRef boat = findByName("Barca Atrezo 2");
+  moveHero(boat.position());
+  ASSERT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+  press("<Keyboard>/w");
+  advance(1.5s);
+  release("<Keyboard>/w");
+  press("<Keyboard>/s");
+  ASSERT_TRUE(advanceUntil([] { return !HeroState::water; }, 3s));
+  release("<Keyboard>/s");
+  EXPECT_LT(hero().position().y, boat.position().y - 1);
+  EXPECT_TRUE(boat.isActive());
+
+  moveHero(boat.position());
+  EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+}
+
 // The blockhouse holds the depot together: when it goes, the mission is won, and the result leads on.
 TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
   constexpr int kScore = 4321;
