@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite_renderer.h"
 #include "support/fight_test.h"
 
 namespace kordo {
@@ -63,6 +64,29 @@ TEST_F(Speedboats, OneThatHasArrivedLeavesNoMoreShotsOrWake) {
   ASSERT_TRUE(advanceUntil([&] { return !boat.isActive(); }));
   advance(1s);
   EXPECT_FALSE(advanceUntil([] { return findByName("Boat Bullet") || findByName("Wake(Clone)"); }, 6s));
+}
+
+// Both are told the life that is left, and must still show the hits taken, one stage at a time.
+TEST_F(Speedboats, TheirBarsAndTheTrucksFillWithEachHit) {
+  const auto barShows = [](const ObjectRef& owner) {
+    return owner.descendant("Barra Damage").get<SpriteRenderer>().sprite().id();
+  };
+  for (const bool isBoat : {true, false}) {
+    SCOPED_TRACE(isBoat ? "speedboat" : "truck");
+    ObjectRef target;
+    if (isBoat) {
+      target = loneBoat(3);
+    } else {
+      startLevel({});
+      HeroState::inmortal = true;
+      target = place("heavy/truck", {0, 8}).child("Camion");
+    }
+    EXPECT_EQ(barShows(target), "of10_0");
+    for (int hits = 1; hits <= 9; ++hits) {
+      hit(target.position() + Vec2{0, 0.1f}, "Bullet");
+      EXPECT_EQ(barShows(target), fmt::format("of10_{}", hits));
+    }
+  }
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Hangar Troops", "Train Troops", "Freight Troops", "Engine Troops"},
      {"Gorge Troops", "Bridge Guard"}},
+    {"Nivel 4", "Respawn", {"Lower Reach Troops"}, {"Upper Reach Troops", "Mouth Troops", "Depot Troops"}},
+    {"Nivel 4",
+     "FinalRespawn",
+     {"Lower Reach Troops", "Upper Reach Troops", "Mouth Troops", "Gorge Troops"},
+     {"Motor Pool Troops", "Depot Troops"}},
 };
 
 /// What ends a level, broken in this order from where the hero stands. A level missing here is not finished by the

@@ -9,7 +9,7 @@ namespace kordo {
 inline constexpr int kHearts = 6;
 
 /// Why a hero takes no input for now. Holds overlap: input returns when the last of them ends.
-enum class Hold { Opening, Throw, Roll, Wince, KnockDown, Blast, Script, Death, LevelEnd };
+enum class Hold { Opening, Throw, Roll, Wince, KnockDown, Blast, Script, Death, LevelEnd, Aboard };
 
 /// What both heroes are at heart: someone who walks, faces where he aims, and can be taken out of the player's hands.
 /// Everything else that he does is a `HeroPart` on the same object.

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "hero/body/hero.h"
 #include "hero/footprints.h"
@@ -8,7 +9,7 @@
 namespace kordo {
 namespace {
 
-/// Getting into the motor boat and out of it.
+/// Getting into the motor boat and out of it. In co-op the partner, who has no boat, rides in it out of sight.
 class HeroBoating : public HeroPart {
 public:
   static void describe(Type<HeroBoating>& type) {
@@ -18,15 +19,45 @@ public:
   }
 
 private:
+  static constexpr Vec2 kStepAside{0.6f, 0};  // Where the partner comes ashore, beside Kordo.
+
+  void onFrame() override {
+    const HeroSide& partner = side().partner();
+    if (carrying) return partner.body().setPosition(position());
+    // He may also come back to life beside Kordo while the ride goes on.
+    if (HeroState::water && partner.isAlive() && !partner.runOver) embark(partner);
+  }
+
   void setAfloat(bool afloat) {
     HeroState::water = afloat;
     animator().setBool("activarBarca", afloat);
     barca.setActive(afloat);
     get<InstantiatePisada>().setEnabled(!afloat);
     hero().rifle.send("CambiarTipoBullet", afloat);
+    if (!afloat && carrying) disembark(side().partner());
+  }
+
+  void embark(const HeroSide& partner) {
+    Hero& rider = partner.body().get<Hero>();
+    rider.seize(Hold::Aboard);
+    rider.setVisible(false);
+    rider.showMarker(false);
+    partner.godMode = true;
+    carrying = true;
+  }
+
+  void disembark(const HeroSide& partner) {
+    carrying = false;
+    Hero& rider = partner.body().get<Hero>();
+    partner.body().setPosition(position() + kStepAside);
+    rider.setVisible(true);
+    rider.showMarker(true);
+    rider.endGodMode();
+    rider.release(Hold::Aboard);
   }
 
   ObjectRef barca;
+  bool carrying = false;
 };
 
 /// The boat under the hero: it turns with his steering, revs and leaves a wake.

@@ -115,6 +115,31 @@ TEST_F(HeroScenesTest, TheBoatCarriesHimFromDockToDock) {
   EXPECT_TRUE(findByName("End").child("Moored Boat").isActive());
 }
 
+// The partner has no boat: he rides in Kordo's, out of sight and out of harm's way, and steps ashore beside him.
+TEST_F(HeroScenesTest, InCoopThePartnerRidesAlongAndLandsBesideKordo) {
+  startLevel({.coop = true,
+              .objects = "- {use: hero/dock, name: Start, override: {Control: {Control2Barca: remove, "
+                         "Control1Barca: {barca: Moored Boat}}}}\n"
+                         "- {use: hero/dock, name: End, at: [0, 4]}"});
+  advance(2.5s);
+  const ObjectRef rider = partner();
+  hero().send("ActivarBarca");
+  moveHero({0, 2});
+  advance(1s);
+  EXPECT_FALSE(rider.get<SpriteRenderer>().isEnabled() || secondHero().inControl);
+  EXPECT_THAT(rider.position(), IsNear(hero().position(), 0.01f));
+  rider.send("muertePlayer");
+  advance(0.2s);
+  EXPECT_FALSE(secondHero().dead);
+
+  moveHero({0, 4});
+  ASSERT_TRUE(advanceUntil([] { return !HeroState::water; }, 1s));
+  advance(0.1s);
+  EXPECT_THAT(rider.position(), IsNear(hero().position() + Vec2{0.6f, 0}, 0.05f));
+  EXPECT_TRUE(rider.get<SpriteRenderer>().isEnabled() && secondHero().inControl);
+  EXPECT_FALSE(secondHero().godMode);
+}
+
 TEST_F(HeroScenesTest, TheFinishingMoveNeedsAClearRunAndOnlyItsVictimEndsIt) {
   startLevel();
   const ObjectRef wall = add("{layer: Obstaculo, at: [0, 0.8], BoxCollider: [2, 0.2]}");

@@ -21,9 +21,10 @@ bool isFoe(const SceneObject& object) {
   return object.tag().isOneOf(tag::Enemy, tag::Boss, tag::FinalBoss) && !isPointerZone(object);
 }
 
-/// Walls have the same tags, but earn no points.
+/// Walls have the same tags, but earn no points. Speedboats earn none either, but they fire.
 bool isArmour(const SceneObject& object) {
-  return object.tag().isOneOf(tag::ObjectGranada, tag::ObjetivoTnt) && hasComponent(object, "ManagerSystemPoint");
+  return object.tag().isOneOf(tag::ObjectGranada, tag::ObjetivoTnt) &&
+         hasComponent(object, "ManagerSystemPoint", "LanchaEnemy");
 }
 
 bool isLifeBar(const SceneObject& object) {

@@ -18,7 +18,7 @@ bool isSet(const ObjectRef& object, Name flag);
 
 /// A soldier or a boss.
 bool isFoe(const SceneObject& object);
-/// A tank, a turret or a bunker.
+/// A tank, a turret, a bunker or a speedboat.
 bool isArmour(const SceneObject& object);
 bool isLifeBar(const SceneObject& object);
 bool isBreakable(const SceneObject& object);

@@ -127,6 +127,8 @@ void Surroundings::noteByComponent(const ObjectRef& object, Name component) {
     noteBarrel(object);
   } else if (component == "Fuego") {
     noteTouch(object, kFeet);
+  } else if (component == "BulletLancha") {
+    noteTouch(object, 0);  // A shot that does its own harm, and so has no enemy bullet's tag.
   } else if (component == "FlameController") {
     noteFlameJet(object);
   } else if (component.isOneOf("EnemyGranada", "GranadaNew")) {

@@ -1,0 +1,80 @@
+#include "foundation/state/hero_state.h"
+#include "foundation/state/run_state.h"
+#include "platform/store_services/local_profile.h"
+#include "support/level_test.h"
+
+namespace kordo {
+namespace {
+
+class RiverTest : public LevelTest {};
+
+// A death on the upper reach brings Kordo back ashore at the weir, where the second boat waits for him again.
+TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToBoard) {
+  skipToPlay({.nightmare = true});
+  openScene("Nivel 4");
+  advance(3s);
+  const Vec2 checkpoint = findByTag("Respawn").position();
+  moveHero(checkpoint);
+  advance(0.5s);
+  moveHero(findByName("Barca Atrezo 3").position());
+  ASSERT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+  moveHero({0, 34});
+  advance(1s);
+
+  const ObjectRef dying = hero();
+  dying.send("muertePlayer");
+  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 12s));
+  advance(2s);
+  EXPECT_FALSE(HeroState::water);
+  EXPECT_FALSE(hero().child("Barca").isActive());
+  EXPECT_THAT(hero().position(), IsNear(checkpoint, 0.1));
+  EXPECT_TRUE(findByName("Barca Atrezo 3").isActive());
+
+  moveHero(findByName("Barca Atrezo 3").position());
+  EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+}
+
+// Turned back to where the ride began, Kordo lands on the beach, and may set off again.
+TEST_F(RiverTest, TheFirstDockGivesTheBoatBack) {
+  skipToPlay({});
+  openScene("Nivel 4");
+  advance(2s);
+  const ObjectRef boat = findByName("Barca Atrezo 2");
+  moveHero(boat.position());
+  ASSERT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+  press("<Keyboard>/w");
+  advance(1.5s);
+  release("<Keyboard>/w");
+  press("<Keyboard>/s");
+  ASSERT_TRUE(advanceUntil([] { return !HeroState::water; }, 3s));
+  release("<Keyboard>/s");
+  EXPECT_LT(hero().position().y, boat.position().y - 1);
+  EXPECT_TRUE(boat.isActive());
+
+  moveHero(boat.position());
+  EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+}
+
+// The blockhouse holds the depot together: when it goes, the mission is won, and the result leads on.
+TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
+  constexpr int kScore = 4321;
+  skipToPlay({});
+  openScene("Nivel 4");
+  advance(2s);
+  moveHero({0, 76.3});  // Where the view's middle is on the depot's line.
+  advance(1s);
+  const ObjectRef blockhouse = findByName("Depot Blockhouse");
+  ASSERT_TRUE(blockhouse);
+  EXPECT_FALSE(RunState::FinNivel);
+  add("{tag: GranadaNew, at: [0.2, 90.1], CircleCollider: {radius: 0.2, trigger: true}}");
+  EXPECT_TRUE(advanceUntil([] { return RunState::FinNivel; }, 2s));
+  RunState::score = kScore;
+  EXPECT_TRUE(advanceUntil([] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); }, 12s));
+  EXPECT_TRUE(advanceUntil([] { return sceneName() == "Menu"; }, 30s));
+  // What leads on must not clear the score before it has been reported.
+  const auto& profile = dynamic_cast<const LocalProfile&>(service<GameService>());
+  EXPECT_EQ(profile.best("score_easy_4"), kScore);
+}
+
+}  // namespace
+}  // namespace kordo
