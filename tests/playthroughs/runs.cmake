@@ -18,10 +18,10 @@ playthrough(Mission2Nightmare --nightmare --immortal FROM "Nivel 2 Intro" UNTIL 
 # Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
 playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
 playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
-# Mission 4 leads on to the menu until mission 5 is in.
-playthrough(Mission4 FROM "Nivel 4 Intro" UNTIL Menu
+# Mission 4, from its arrival to the train.
+playthrough(Mission4 FROM "Nivel 4 Intro" UNTIL "Nivel 5"
             STORED nivel4EasyHecho=true minutosNivel4Easy estrellasNivel4Easy "Nivel 4scoreEasy" achievement=boom_artist)
-playthrough(Mission4Nightmare --nightmare --immortal FROM "Nivel 4 Intro" UNTIL Menu
+playthrough(Mission4Nightmare --nightmare --immortal FROM "Nivel 4 Intro" UNTIL "Nivel 5"
             STORED nivel4HardHecho=true minutosNivel4Hard estrellasNivel4Hard "Nivel 4scoreHard" achievement=veteran)
 # On nightmare one boat's shot is a death: it proves that the autopilot fights afloat.
-playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL Menu STORED nivel4HardHecho=true)
+playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL "Nivel 5" STORED nivel4HardHecho=true)
