@@ -70,7 +70,7 @@ TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
   EXPECT_TRUE(advanceUntil([] { return RunState::FinNivel; }, 2s));
   RunState::score = kScore;
   EXPECT_TRUE(advanceUntil([] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); }, 12s));
-  EXPECT_TRUE(advanceUntil([] { return sceneName() == "Menu"; }, 30s));
+  EXPECT_TRUE(advanceUntil([] { return sceneName() == "Nivel 5"; }, 30s));
   // What leads on must not clear the score before it has been reported.
   const auto& profile = dynamic_cast<const LocalProfile&>(service<GameService>());
   EXPECT_EQ(profile.best("score_easy_4"), kScore);
