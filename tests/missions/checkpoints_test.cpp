@@ -21,6 +21,8 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
      {"Pass Troops", "Summit Troops"}},
+    {"Nivel 3", "Respawn", {"Cell Block Guards", "Guard Room Guards"}, {"Stairs Guards", "Yard Guards"}},
+    {"Nivel 3", "FinalRespawn", {"Cell Block Guards", "Stairs Guards", "Yard Guards"}, {"Despertar Boss"}},
 };
 
 class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};

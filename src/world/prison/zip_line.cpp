@@ -8,7 +8,8 @@
 namespace kordo {
 namespace {
 
-/// A zip line. Its first child is the rider, whom its animator moves while the hero travels unseen inside him.
+/// A zip line. Its first child is the rider, whom its animator moves while the hero travels unseen inside him: the
+/// trigger "tirolina" starts the ride, whose events set the sleepers below aside and set the hero down.
 class TirolinaNivel3 : public Prop {
 public:
   static void describe(Type<TirolinaNivel3>& type) {
@@ -29,6 +30,7 @@ private:
     player.get<Animator>().setBool("idle", true);
     player.get<SpriteRenderer>().setEnabled(false);
     rider().setActive(true);
+    animator().setTrigger("tirolina");
     playOwnSound();
     heroParent = player.parent();
     player.setParent(rider());
