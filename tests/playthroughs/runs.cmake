@@ -11,7 +11,7 @@ playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
 playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
 
 # Mission 3 leads on to "Nivel 4 Intro" once that exists; until then its postcard leads to the menu.
-playthrough(Mission3 FROM "Nivel 3" UNTIL Menu
+playthrough(Mission3 FROM "Nivel 3 Intro" UNTIL Menu
             STORED nivel3EasyHecho=true minutosNivel3Easy estrellasNivel3Easy "Nivel 3scoreEasy" achievement=pixel_trooper)
-playthrough(Mission3Nightmare --nightmare --immortal FROM "Nivel 3" UNTIL Menu
+playthrough(Mission3Nightmare --nightmare --immortal FROM "Nivel 3 Intro" UNTIL Menu
             STORED nivel3HardHecho=true minutosNivel3Hard estrellasNivel3Hard "Nivel 3scoreHard" achievement=kordo_mode)
