@@ -15,3 +15,5 @@ playthrough(Mission3 FROM "Nivel 3 Intro" UNTIL Menu
             STORED nivel3EasyHecho=true minutosNivel3Easy estrellasNivel3Easy "Nivel 3scoreEasy" achievement=pixel_trooper)
 playthrough(Mission3Nightmare --nightmare --immortal FROM "Nivel 3 Intro" UNTIL Menu
             STORED nivel3HardHecho=true minutosNivel3Hard estrellasNivel3Hard "Nivel 3scoreHard" achievement=kordo_mode)
+playthrough(Mission3SeaGate --route ${PROJECT_SOURCE_DIR}/tests/playthroughs/other_ways/nivel_3_sea_gate.yaml
+            FROM "Nivel 3" UNTIL Menu STORED nivel3EasyHecho=true minutosNivel3Easy "Nivel 3scoreEasy")
