@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "world/props/prop.h"
@@ -34,11 +35,18 @@ private:
     playOwnSound();
     heroParent = player.parent();
     player.setParent(rider());
+    setCarried(player, true);
+  }
+
+  /// While he rides, the line carries him over whatever stands below it, walls too.
+  static void setCarried(const ObjectRef& player, bool carried) {
+    if (const Ref<RigidBody> body = player.find<RigidBody>()) body->setKinematic(carried);
   }
 
   void DevolverControlKordo() {
     const ObjectRef player = firstHero().body();
     player.setParent(heroParent);
+    setCarried(player, false);
     player.setPosition(rider().position());
     player.get<SpriteRenderer>().setEnabled(true);
     RunState::pisada = true;
