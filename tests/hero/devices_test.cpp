@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "foundation/state/run_state.h"
 #include "hero/weapons/arsenal.h"
 #include "support/level_test.h"
@@ -94,6 +96,27 @@ TEST_P(EachDevice, WalksAimsFiresRollsThrowsAndUsesAPowerUp) {
     advance(1.5s);
     EXPECT_EQ(arsenal.rounds(weapon), rounds - 1);
   }
+}
+
+// In the prison he has only his fists, and a door that he faces opens at a punch.
+TEST_P(EachDevice, PunchesACellDoorOpen) {
+  startLevel({.name = "Nivel 3", .objects = "- {use: prison/cell_door, at: [0, 0.45]}"});
+  const ObjectRef door = findByName("Puerta Celda");
+  switch (GetParam()) {
+    case Device::KeyboardAndMouse:
+      feed("<Mouse>/position", mainCamera().worldToScreen(hero().position() + Vec2{0, 2}));
+      advance(0.3s);
+      break;
+    case Device::Gamepad: hold("<Gamepad>/leftStick", {0, 0.2f}, 0.1s); break;
+    case Device::Touch: drag(kRightThumb, {0, 80}, 0.3s); break;
+  }
+  advance(1s);
+  ASSERT_TRUE(door.child("Zone").isActive());
+  fire();
+  EXPECT_THAT(std::string(hero().get<SpriteRenderer>().sprite().id()), testing::StartsWith("punch"));
+  EXPECT_TRUE(advanceUntil([&] { return !door.child("Zone").isActive(); }, 1s));
+  advance(1s);
+  EXPECT_FALSE(door.get<Collider>().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, EachDevice, testing::Values(Device::KeyboardAndMouse, Device::Gamepad, Device::Touch));

@@ -38,6 +38,8 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Lower Reach Troops", "Upper Reach Troops", "Mouth Troops", "Gorge Troops"},
      {"Motor Pool Troops", "Depot Troops"}},
+    {"Nivel 3", "Respawn", {"Cell Block Guards", "Guard Room Guards"}, {"Stairs Guards", "Yard Guards"}},
+    {"Nivel 3", "FinalRespawn", {"Cell Block Guards", "Stairs Guards", "Yard Guards"}, {"Despertar Boss"}},
 };
 
 /// What ends a level, broken in this order from where the hero stands. A level missing here is not finished by the

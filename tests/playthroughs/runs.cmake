@@ -10,14 +10,20 @@ playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
             STORED nivel1HardHecho=true minutosNivel1Hard estrellasNivel1Hard "Nivel 1scoreHard" achievement=fearless)
 playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
 
-# Mission 2. Until the third mission's comic is there, its briefing leads to the menu.
-playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL Menu
+# Mission 2, from its comic to the prison.
+playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro"
             STORED nivel2EasyHecho=true minutosNivel2Easy estrellasNivel2Easy "Nivel 2scoreEasy" achievement=local_hero)
-playthrough(Mission2Nightmare --nightmare --immortal FROM "Nivel 2 Intro" UNTIL Menu
+playthrough(Mission2Nightmare --nightmare --immortal FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro"
             STORED nivel2HardHecho=true minutosNivel2Hard estrellasNivel2Hard "Nivel 2scoreHard" achievement=glory)
-# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
-playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
-playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
+
+# Mission 3, out by the boat, or by the sea gate.
+playthrough(Mission3 FROM "Nivel 3 Intro" UNTIL "Nivel 4 Intro"
+            STORED nivel3EasyHecho=true minutosNivel3Easy estrellasNivel3Easy "Nivel 3scoreEasy" achievement=pixel_trooper)
+playthrough(Mission3Nightmare --nightmare --immortal FROM "Nivel 3 Intro" UNTIL "Nivel 4 Intro"
+            STORED nivel3HardHecho=true minutosNivel3Hard estrellasNivel3Hard "Nivel 3scoreHard" achievement=kordo_mode)
+playthrough(Mission3SeaGate --route ${PROJECT_SOURCE_DIR}/tests/playthroughs/other_ways/nivel_3_sea_gate.yaml
+            FROM "Nivel 3" UNTIL "Nivel 4 Intro" STORED nivel3EasyHecho=true minutosNivel3Easy "Nivel 3scoreEasy")
+
 # Mission 4, from its arrival to the train.
 playthrough(Mission4 FROM "Nivel 4 Intro" UNTIL "Nivel 5"
             STORED nivel4EasyHecho=true minutosNivel4Easy estrellasNivel4Easy "Nivel 4scoreEasy" achievement=boom_artist)
@@ -25,3 +31,7 @@ playthrough(Mission4Nightmare --nightmare --immortal FROM "Nivel 4 Intro" UNTIL 
             STORED nivel4HardHecho=true minutosNivel4Hard estrellasNivel4Hard "Nivel 4scoreHard" achievement=veteran)
 # On nightmare one boat's shot is a death: it proves that the autopilot fights afloat.
 playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL "Nivel 5" STORED nivel4HardHecho=true)
+
+# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
+playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
+playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)

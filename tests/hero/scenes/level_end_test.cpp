@@ -85,5 +85,28 @@ TEST_F(LevelEndTest, TheLastLineOfMission5EndsItOnce) {
   EXPECT_FALSE(briefing.isActive());
 }
 
+// A hero who steps off the boat (or back over the last line) and on again has started his ending already.
+TEST_F(LevelEndTest, TheEscapeBoatAndTheLastLineEndTheMissionOnce) {
+  const std::pair<Name, const char*> ends[] = {
+      {"Nivel 5", "FinNivel5: {CanvasPantallaTiempo: Canvas Pantalla Tiempo Nivel, camaraInformeNivel5: Briefing}"},
+      {"Nivel 3",
+       "BarcaNivel3: {CanvasPantallaTiempo: Canvas Pantalla Tiempo Nivel, camaraInformeNivel3: Briefing, "
+       "barcaQuieta: Moored, barcaArrancada: Away, player: Kordo, boss: .}"}};
+  for (const auto& [level, end] : ends) {
+    SCOPED_TRACE(end);
+    const auto zone = "- {name: End, at: [0, 2], layer: Zone, BoxCollider: {trigger: true}, " + std::string(end) +
+                      "}\n- {name: Briefing, active: false}\n- {name: Moored}\n- {name: Away, active: false}";
+    startLevel({.name = level, .objects = zone});
+    for (const Vec2 place : {Vec2{0, 2}, Vec2{0, 0}, Vec2{0, 2}}) {
+      moveHero(place);
+      advance(0.5s);
+    }
+    const auto briefingShows = [] { return static_cast<bool>(findByName("Briefing")); };
+    ASSERT_TRUE(advanceUntil(briefingShows, 20s));
+    findByName("Briefing").setActive(false);
+    EXPECT_FALSE(advanceUntil(briefingShows, 15s));
+  }
+}
+
 }  // namespace
 }  // namespace kordo
