@@ -261,6 +261,24 @@ TEST_F(Troops, ABomberKeepsToHisGroundAndComesBackByItsFirstWaypoint) {
   EXPECT_TRUE(advanceUntil([&] { return poseOf(bomber, "explosion"); }));
 }
 
+TEST_F(Troops, ABomberFacesTheHeroWhicheverWayHeIs) {
+  const struct {
+    Vec2 towardsHero;
+    float rotacion;
+    bool mirrored;
+  } cases[] = {{{0, 1}, 0, false},  {{1, 1}, 1, false},  {{1, 0}, 2, false}, {{1, -1}, 3, false},
+               {{0, -1}, 4, false}, {{-1, -1}, 3, true}, {{-1, 0}, 2, true}, {{-1, 1}, 1, true}};
+  for (const auto& each : cases) {
+    startSafeLevel();
+    const ObjectRef bomber = manOf(post("bomber", hero().position() - 2.f * unit(each.towardsHero)));
+    advance(0.2s);
+    EXPECT_EQ(bomber.get<Animator>().getFloat("rotacion"), each.rotacion)
+        << fmt::format("towards ({}, {})", each.towardsHero.x, each.towardsHero.y);
+    EXPECT_EQ(bomber.get<SpriteRenderer>().flipX(), each.mirrored)
+        << fmt::format("towards ({}, {})", each.towardsHero.x, each.towardsHero.y);
+  }
+}
+
 TEST_F(Troops, BushesHideSoldiersByDifficulty) {
   constexpr int kBushes = 150;
   for (const auto& [nightmare, share] : {std::pair{false, 1 / 3.0}, {true, 1 / 2.0}}) {
