@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/data_check.h"
 #include "engine/storage/storage.h"
 #include "foundation/checkpoints/checkpoints.h"
 #include "foundation/flow/scene_fade.h"
@@ -56,6 +57,19 @@ TEST_F(LevelFlowTest, ADeathReturnsToTheLastCheckpointWithItsScoreAndEnemies) {
   EXPECT_EQ(hero.position(), Vec2(0, 40));
   EXPECT_EQ(RunState::score, 900);
   EXPECT_FALSE(findByName("Middle"));
+}
+
+// A loader starts a level's progress afresh, and a death reloads the level: so no level may hold one.
+TEST_F(LevelFlowTest, LevelsAreLoadedFromTheScenesBeforeThemAndNotFromThemselves) {
+  const DataReport report = checkData();
+  const std::vector<std::string>& levels = report.components.at("PlayerPcAnimationManager");
+  ASSERT_FALSE(levels.empty());
+  for (const char* loader : {"CargarNivel", "CargarNivel2"}) {
+    EXPECT_FALSE(report.components.at(loader).empty());
+    for (const std::string& scene : report.components.at(loader)) {
+      EXPECT_THAT(levels, testing::Not(testing::Contains(scene))) << loader << " in " << scene;
+    }
+  }
 }
 
 TEST_F(LevelFlowTest, AFadeTurnsRoundFromWhereItIs) {
