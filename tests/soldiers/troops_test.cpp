@@ -394,6 +394,12 @@ TEST_F(Troops, ABurningSoldierEndsAsAshesAtHisPathsEnd) {
   EXPECT_TRUE(advanceUntil([&] { return runner.child("Smoke").isActive(); }));
   EXPECT_THAT(runner.position(), IsNear(Vec2(-1.3f, -0.1f), 0.21f));
   EXPECT_FALSE(isHeroHurt());
+
+  // More screams than last words.
+  const ObjectRef hoarse =
+      manOf(add("{use: troops/burning, at: [0, 2], override: {Soldier: {EnemyFuego: {muerteClip: [gags/sizzle], "
+                "correrClip: [soldiers/burning, soldiers/burning, soldiers/burning, soldiers/burning]}}}}"));
+  EXPECT_TRUE(advanceUntil([&] { return hoarse.child("Smoke").isActive(); }));
 }
 
 }  // namespace
