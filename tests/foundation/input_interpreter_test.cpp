@@ -66,30 +66,42 @@ TEST_F(InputInterpreterTest, AFingerBelongsToTheZoneWhereItBegan) {
 }
 
 TEST_F(InputInterpreterTest, EveryBindingWorksBeforeAnyDeviceHasBeenNoticed) {
-  const std::pair<const char*, bool Interpreter::*> bindings[] = {
-      {"<Keyboard>/shift", &Interpreter::downActionState},
-      {"<Keyboard>/space", &Interpreter::rightActionState},
-      {"<Mouse>/leftButton", &Interpreter::centerTapActionState},
-      {"<Mouse>/middleButton", &Interpreter::upActionState},
-      {"<Gamepad>/buttonSouth", &Interpreter::leftActionState},
-      {"<Gamepad>/leftTrigger", &Interpreter::upActionState}};
-  for (const auto& [control, flag] : bindings) {
+  const struct {
+    const char* control;
+    bool Interpreter::*flag;
+    Vec2 value{1, 0};
+  } bindings[] = {{"<Keyboard>/shift", &Interpreter::downActionState},
+                  {"<Gamepad>/leftShoulder", &Interpreter::downActionState},
+                  {"<Mouse>/leftButton", &Interpreter::centerTapActionState},
+                  {"<Gamepad>/rightShoulder", &Interpreter::centerTapActionState},
+                  {"<Keyboard>/space", &Interpreter::rightActionState},
+                  {"<Mouse>/rightButton", &Interpreter::rightActionState},
+                  {"<Gamepad>/rightTrigger", &Interpreter::rightActionState},
+                  {"<Mouse>/middleButton", &Interpreter::upActionState},
+                  {"<Gamepad>/leftTrigger", &Interpreter::upActionState},
+                  {"<Gamepad>/buttonSouth", &Interpreter::leftActionState},
+                  {"<Mouse>/scroll", &Interpreter::leftActionState, {0, 1}},
+                  {"<Mouse>/scroll", &Interpreter::leftActionState, {0, -1}}};
+  for (const auto& each : bindings) {
     begin({});
-    press(control);
+    feed(each.control, each.value);
     step();
-    EXPECT_TRUE((*aim).*flag) << control;
-    EXPECT_EQ(RunState::tipoEntrada == input_kind::Gamepad, std::string_view(control).starts_with("<Gamepad>"));
+    EXPECT_TRUE((*aim).*each.flag) << each.control;
+    EXPECT_EQ(RunState::tipoEntrada == input_kind::Gamepad, std::string_view(each.control).starts_with("<Gamepad>"));
   }
 }
 
 TEST_F(InputInterpreterTest, AGamepadStrugglesOnlyWhenItIsWorked) {
-  begin(input_kind::Gamepad);
-  HeroState::controlJugador = false;
-  advance(1s);
-  EXPECT_FALSE(aim->intentandoEscapar);
-  feed("<Gamepad>/rightStick", {0, 1});
-  advance(0.3s);
-  EXPECT_TRUE(aim->intentandoEscapar);
+  for (const auto& [control, value] :
+       {std::pair{"<Gamepad>/rightStick", Vec2{0, 1}}, {"<Gamepad>/rightShoulder", {1, 0}}}) {
+    begin(input_kind::Gamepad);
+    HeroState::controlJugador = false;
+    advance(1s);
+    EXPECT_FALSE(aim->intentandoEscapar);
+    feed(control, value);
+    advance(0.3s);
+    EXPECT_TRUE(aim->intentandoEscapar) << control;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/data_check.h"
 #include "engine/storage/storage.h"
 #include "foundation/checkpoints/checkpoints.h"
+#include "foundation/flow/level_loader.h"
 #include "foundation/flow/scene_fade.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/level_music.h"
@@ -56,6 +58,22 @@ TEST_F(LevelFlowTest, ADeathReturnsToTheLastCheckpointWithItsScoreAndEnemies) {
   EXPECT_EQ(hero.position(), Vec2(0, 40));
   EXPECT_EQ(RunState::score, 900);
   EXPECT_FALSE(findByName("Middle"));
+}
+
+// A loader starts a level's progress afresh, and a death reloads the level. So a level may hold the loader that leads
+// on once its result is shown, but none that runs while it is played.
+TEST_F(LevelFlowTest, LevelsAreLoadedFromTheScenesBeforeThemAndNotFromThemselves) {
+  const DataReport report = checkData();
+  const std::vector<std::string>& levels = report.components.at("PlayerPcAnimationManager");
+  ASSERT_FALSE(levels.empty());
+  EXPECT_FALSE(report.components.at("CargarNivel").empty());
+  for (const std::string& scene : report.components.at("CargarNivel2"))
+    EXPECT_THAT(levels, testing::Not(testing::Contains(scene)));
+  for (const std::string& level : levels) {
+    openScene(Name(level));
+    step();
+    EXPECT_THAT(findComponents<CargarNivel>(), testing::IsEmpty()) << level;
+  }
 }
 
 TEST_F(LevelFlowTest, AFadeTurnsRoundFromWhereItIs) {

@@ -69,6 +69,18 @@ TEST_F(RunStateTest, AnEnemyScoresOnceByKindMedalAndStyle) {
   }
 }
 
+TEST_F(RunStateTest, StoredProgressIsWipedOnlyWhenTheFormatOfTheDataChanges) {
+  for (const auto& [stored, kept] : {std::pair{"1", true}, {"0", false}}) {
+    restart();
+    store().setString("version", stored);
+    store().setString("mision", "nivel3");
+    openScene("Consentimiento");
+    step(3);
+    EXPECT_EQ(store().has("mision"), kept) << stored;
+    EXPECT_EQ(store().getString("version"), "1");
+  }
+}
+
 TEST_F(RunStateTest, ASaveFileIsReadAsFarAsItGoesAndSetAsideIfItIsNone) {
   userFiles().write("savefile.json", R"({"progressData": {"isGdprAccepted": true}})");
   add("[{DataController: {}}, {DataController: {}}]");

@@ -57,9 +57,15 @@ protected:
   void roll() { act("<Keyboard>/shift", "<Gamepad>/leftShoulder", {0, -200}); }
   void nextWeapon() { act("<Keyboard>/space", "<Gamepad>/rightTrigger", {200, 0}); }
   void usePowerUp() { act("<Mouse>/middleButton", "<Gamepad>/leftTrigger", {0, 200}); }
+
+  void nextPowerUp() {
+    if (GetParam() != Device::KeyboardAndMouse) return act("", "<Gamepad>/buttonSouth", {-200, 0});
+    feed("<Mouse>/scroll", {0, -1});
+    step(2);
+  }
 };
 
-TEST_P(EachDevice, WalksAimsFiresRollsThrowsAndUsesAPowerUp) {
+TEST_P(EachDevice, WalksAimsFiresRollsThrowsAndUsesEveryPowerUp) {
   startLevel();
   walkUp();
   EXPECT_THAT(hero().position(), IsNear(Vec2(0, 1.1f), 0.1f));
@@ -74,10 +80,21 @@ TEST_P(EachDevice, WalksAimsFiresRollsThrowsAndUsesAPowerUp) {
   EXPECT_TRUE(hero().get<Animator>().getBool("rotar"));
   advance(1s);
 
-  add("{use: pickups/power_up, with: {kind: invulnerable}}").setPosition(hero().position());
-  advance(0.3s);
-  usePowerUp();
-  EXPECT_TRUE(RunState::invulnerable);
+  const std::pair<const char*, bool&> powerUps[] = {
+      {"invulnerable", RunState::invulnerable}, {"speed", RunState::speed}, {"ratio", WeaponState::puBulllet}};
+  for (const auto& [kind, isOn] : powerUps) {
+    add(fmt::format("{{use: pickups/power_up, with: {{kind: {}}}}}", kind)).setPosition(hero().position());
+    advance(0.3s);
+  }
+  for (const auto& [kind, isOn] : powerUps) {
+    SCOPED_TRACE(kind);
+    for (int turn = 0; turn < 3 && !isOn; ++turn) {
+      if (turn > 0) nextPowerUp();
+      usePowerUp();
+      advance(0.2s);
+    }
+    EXPECT_TRUE(isOn);
+  }
 
   const Arsenal arsenal(firstHero());
   for (const auto& [crate, weapon] : {std::pair{"pickups/grenades", Weapon::Grenade},

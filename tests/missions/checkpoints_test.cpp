@@ -18,6 +18,7 @@ void PrintTo(const CheckpointCase& checkpoint, std::ostream* out) {
 }
 
 const CheckpointCase kCheckpoints[] = {
+    {"Mini Nivel Granada TnT", "Respawn", {}, {"Minefield", "Guard Camp"}},
     {"Nivel 1", "Respawn", {"Dune Troops", "Farm Troops"}, {"Camp Troops", "Quarry Troops", "Montania"}},
     {"Nivel 1",
      "FinalRespawn",

@@ -233,10 +233,14 @@ TEST_F(SoldierFamily, TakesAnEscapeRouteOnlyIfItIsWhole) {
   add("{name: Escape, children: [{name: $n, each: [[3, 2], [3, 2], [3, 2], [3, 2]]}]}");
   const ObjectRef with = post("rifleman", {1, 2}, "override: {Soldier: {EnemyEscudo: {altWaypoint: Escape/*}}}");
   const ObjectRef without = post("rifleman", {-2, 2});
-  for (const ObjectRef& soldier : {with, without}) soldier.send("AlternativoWaypoint");
+  const ObjectRef halfway =
+      post("rifleman", {-1, 3},
+           kStandingStill + ", override: {Soldier: {EnemyEscudo: {altWaypoint: [Escape/1, Escape/2]}}}");
+  for (const ObjectRef& soldier : {with, without, halfway}) soldier.send("AlternativoWaypoint");
   advance(8s);
   EXPECT_THAT(with.position(), IsNear(Vec2(3, 2), 0.21f));
   EXPECT_THAT(without.position(), IsNear(Vec2(-2, 2), 0.01f));
+  EXPECT_THAT(halfway.position(), IsNear(Vec2(-1, 3), 0.01f));
 }
 
 TEST_F(SoldierFamily, TauntsOnceWhenBothHeroesAreOutOfLives) {

@@ -109,6 +109,7 @@ TEST_F(Spawners, ABarrelsBlastStopsThemForGood) {
     soldiersIn(1.6s);
     EXPECT_EQ(soldiersIn(20s), 0) << kind;
     EXPECT_EQ(spawner.get<SpriteRenderer>().order(), 8) << kind;
+    EXPECT_EQ(RunState::score, kind == "barracks" ? 0 : kBunkerUnderGold) << kind;
   }
 }
 

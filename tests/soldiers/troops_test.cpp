@@ -100,6 +100,44 @@ TEST_F(Troops, EveryKindHurtsTheHeroDiesAndScores) {
   }
 }
 
+TEST_F(Troops, KordosOwnGrenadeKillsEveryKindOfSoldier) {
+  const struct {
+    const char* kind;
+    bool scores;
+  } kinds[] = {{"soldiers/rifleman", true},  {"soldiers/recruit", true},      {"soldiers/mountaineer", true},
+               {"soldiers/warder", true},    {"soldiers/night_guard", true},  {"soldiers/peeing", true},
+               {"soldiers/shield", true},    {"soldiers/sentry", true},       {"troops/conscript", true},
+               {"troops/patrolman", false},  {"troops/ranger", false},        {"troops/guard", false},
+               {"troops/trench", true},      {"troops/digger_perched", true}, {"troops/bomber", false},
+               {"troops/keg_bomber", false}, {"troops/sleeper", false}};
+  const auto throwAt = [this](Vec2 target) {
+    WeaponState::mouseScreenPosition = target;
+    place("combat/grenade", target - Vec2{0, 3}).childAt(0).send("PlayerLanzamiento", 1);
+    advance(5s);
+  };
+  for (const auto& [kind, scores] : kinds) {
+    SCOPED_TRACE(kind);
+    startSafeLevel();
+    add(fmt::format("{{use: {}, at: [0, 4]}}", kind));
+    advance(1.1s);  // The conscript comes out only now.
+    ASSERT_GT(enemiesStanding(), 0);
+    throwAt(findByTag(tag::Enemy).position());
+    // A soldier who scores may run on without his head for a while; the others are down at once.
+    if (scores) {
+      EXPECT_GT(RunState::score, 0);
+    } else {
+      EXPECT_EQ(enemiesStanding(), 0);
+    }
+  }
+
+  // Blasts pass a bunker's gunner by: the grenade's shrapnel is what silences him.
+  startSafeLevel();
+  const ObjectRef gunner = post("bunker_gunner", {0, 4});
+  advance(0.3s);
+  throwAt(gunner.position());
+  EXPECT_EQ(gunner.tag(), tag::Finish);
+}
+
 TEST_F(Troops, Reloads) {
   const std::pair<const char*, std::set<int>> kKinds[] = {{"conscript", {3, 4, 5}},
                                                           {"guard", {3, 4, 5}},
@@ -261,6 +299,24 @@ TEST_F(Troops, ABomberKeepsToHisGroundAndComesBackByItsFirstWaypoint) {
   EXPECT_TRUE(advanceUntil([&] { return poseOf(bomber, "explosion"); }));
 }
 
+TEST_F(Troops, ABomberFacesTheHeroWhicheverWayHeIs) {
+  const struct {
+    Vec2 towardsHero;
+    float rotacion;
+    bool mirrored;
+  } cases[] = {{{0, 1}, 0, false},  {{1, 1}, 1, false},  {{1, 0}, 2, false}, {{1, -1}, 3, false},
+               {{0, -1}, 4, false}, {{-1, -1}, 3, true}, {{-1, 0}, 2, true}, {{-1, 1}, 1, true}};
+  for (const auto& each : cases) {
+    startSafeLevel();
+    const ObjectRef bomber = manOf(post("bomber", hero().position() - 2.f * unit(each.towardsHero)));
+    advance(0.2s);
+    EXPECT_EQ(bomber.get<Animator>().getFloat("rotacion"), each.rotacion)
+        << fmt::format("towards ({}, {})", each.towardsHero.x, each.towardsHero.y);
+    EXPECT_EQ(bomber.get<SpriteRenderer>().flipX(), each.mirrored)
+        << fmt::format("towards ({}, {})", each.towardsHero.x, each.towardsHero.y);
+  }
+}
+
 TEST_F(Troops, BushesHideSoldiersByDifficulty) {
   constexpr int kBushes = 150;
   for (const auto& [nightmare, share] : {std::pair{false, 1 / 3.0}, {true, 1 / 2.0}}) {
@@ -338,6 +394,12 @@ TEST_F(Troops, ABurningSoldierEndsAsAshesAtHisPathsEnd) {
   EXPECT_TRUE(advanceUntil([&] { return runner.child("Smoke").isActive(); }));
   EXPECT_THAT(runner.position(), IsNear(Vec2(-1.3f, -0.1f), 0.21f));
   EXPECT_FALSE(isHeroHurt());
+
+  // More screams than last words.
+  const ObjectRef hoarse =
+      manOf(add("{use: troops/burning, at: [0, 2], override: {Soldier: {EnemyFuego: {muerteClip: [gags/sizzle], "
+                "correrClip: [soldiers/burning, soldiers/burning, soldiers/burning, soldiers/burning]}}}}"));
+  EXPECT_TRUE(advanceUntil([&] { return hoarse.child("Smoke").isActive(); }));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "foundation/flow/level_loader.h"
 #include "hero/power_ups/power_up_bar.h"
 #include "support/level_test.h"
 
@@ -81,18 +82,21 @@ TEST_F(PowerUpsTest, NightmareKeepsOnlyItsOwnCratesAndBringsThemBackLater) {
 }
 
 TEST_F(PowerUpsTest, ExtraLivesStopAtNineAndStayTaken) {
-  const std::string crates =
-      "{use: pickups/extra_lives, children: [{use: pickups/extra_life, at: [0, 1], row: {count: 12, step: [0, 1]}}]}";
+  constexpr int kCrates = kMostLifeCrates + 4;  // More than the record has room for at first.
+  const std::string crates = fmt::format(
+      "{{use: pickups/extra_lives, "
+      "children: [{{use: pickups/extra_life, at: [0, 1], row: {{count: {}, step: [0, 1]}}}}]}}",
+      kCrates);
   startLevel({.nightmare = true, .objects = "- " + crates});
   RunState::vidas = 8;
-  for (const float y : {11.f, 12.f}) {
-    moveHero({0, y});
+  for (const int y : {kCrates - 1, kCrates}) {
+    moveHero({0, static_cast<float>(y)});
     EXPECT_EQ(RunState::vidas, 9);
   }
   moveHero({3, 0});
   const ObjectRef reloaded = add(crates);
   advance(0.2s);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(reloaded.childAt(i).isActive(), i < 10) << i;
+  for (int i = 0; i < kCrates; ++i) EXPECT_EQ(reloaded.childAt(i).isActive(), i < kCrates - 2) << i;
 }
 
 }  // namespace

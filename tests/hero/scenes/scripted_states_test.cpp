@@ -140,6 +140,16 @@ TEST_F(HeroScenesTest, InCoopThePartnerRidesAlongAndLandsBesideKordo) {
   EXPECT_FALSE(secondHero().godMode);
 }
 
+TEST_F(HeroScenesTest, AVictimWhoDiesOutsideTheFinishingMoveLeavesAGagAlone) {
+  startLevel();
+  hero().send("GagETInicio", addGag());
+  advance(0.5s);
+  hero().send("TargetMuerto");
+  advance(5s);
+  EXPECT_FALSE(HeroState::controlJugador);
+  EXPECT_TRUE(isProtected());
+}
+
 TEST_F(HeroScenesTest, TheFinishingMoveNeedsAClearRunAndOnlyItsVictimEndsIt) {
   startLevel();
   const ObjectRef wall = add("{layer: Obstaculo, at: [0, 0.8], BoxCollider: [2, 0.2]}");
