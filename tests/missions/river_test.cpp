@@ -55,7 +55,8 @@ TEST_F(RiverTest, TheFirstDockGivesTheBoatBack) {
   EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
 }
 
-// The blockhouse holds the depot together: when it goes, the mission is won, and the result leads on.
+// The blockhouse holds the depot together: when it goes, the mission is won, the depot goes up after it, and the result
+// leads on.
 TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
   constexpr int kScore = 4321;
   skipToPlay({});
@@ -67,7 +68,10 @@ TEST_F(RiverTest, TheDepotFallsWithItsBlockhouse) {
   ASSERT_TRUE(blockhouse);
   EXPECT_FALSE(RunState::FinNivel);
   add("{tag: GranadaNew, at: [0.2, 90.1], CircleCollider: {radius: 0.2, trigger: true}}");
+  EXPECT_TRUE(findByName("Missile Racks"));
   EXPECT_TRUE(advanceUntil([] { return RunState::FinNivel; }, 2s));
+  // The missiles cook off in their racks, and twisted girders are left where they stood.
+  EXPECT_TRUE(advanceUntil([] { return !findByName("Missile Racks") && findByName("Girder Wreck"); }, 4s));
   RunState::score = kScore;
   EXPECT_TRUE(advanceUntil([] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); }, 12s));
   EXPECT_TRUE(advanceUntil([] { return sceneName() == "Nivel 5"; }, 30s));
