@@ -62,5 +62,30 @@ TEST(CoverageTest, PatchesAddUpToTheAreaInsideTheClip) {
   EXPECT_NEAR(covered({0, 0, 50, 100}), 1600, 1);
 }
 
+TEST(CoverageTest, ASmallShapeComesOutTheSameInAnyClipThatHoldsIt) {
+  const std::vector<Contour> square{{{10.25f, 80.25f}, {10.25f, 82.75f}, {12.75f, 82.75f}, {12.75f, 80.25f}}};
+  const std::vector<Contour> field{{{0, 0}, {0, 100}, {100, 100}, {100, 0}}};
+  const auto patches = [&](CoverageScanner& scanner, const PixelRect& clip) {
+    const auto scanned = scanner.scan(square, Affine::of({0, 0}, 0, {1, 1}), clip);
+    return std::vector<Patch>(scanned.begin(), scanned.end());
+  };
+  CoverageScanner tight;
+  const std::vector<Patch> expected = patches(tight, {0, 79, 100, 84});
+  float sum = 0;
+  for (const auto& [area, coverage] : expected) {
+    sum += static_cast<float>(area.width() * area.height() * static_cast<int>(coverage)) / 255;
+  }
+  EXPECT_NEAR(sum, 6.25f, 0.05f);
+
+  CoverageScanner used;  // After a shape that filled every row.
+  used.scan(field, Affine::of({0, 0}, 0, {1, 1}), {0, 0, 100, 100});
+  const std::vector<Patch> tall = patches(used, {0, 0, 100, 100});
+  ASSERT_EQ(tall.size(), expected.size());
+  for (std::size_t i = 0; i < tall.size(); ++i) {
+    EXPECT_EQ(tall[i].area, expected[i].area) << i;
+    EXPECT_EQ(tall[i].coverage, expected[i].coverage) << i;
+  }
+}
+
 }  // namespace
 }  // namespace kordo

@@ -7,6 +7,8 @@ std::span<const Patch> CoverageScanner::scan(std::span<const Contour> contours, 
   patches_.clear();
   if (clip.empty()) return {};
   clip_ = clip;
+  firstRow_ = clip.bottom;
+  endRow_ = clip.top;
   rows_.resize(std::max<std::size_t>(rows_.size(), clip.bottom));
   for (const Contour& contour : contours) {
     for (std::size_t i = 0; i < contour.size(); ++i) {
@@ -14,7 +16,7 @@ std::span<const Patch> CoverageScanner::scan(std::span<const Contour> contours, 
     }
   }
   std::size_t aboveStart = 0;
-  for (int y = clip.top; y < clip.bottom; ++y) {
+  for (int y = firstRow_; y < endRow_; ++y) {
     const std::size_t rowStart = patches_.size();
     addPatches(rows_[y], y);
     if (!extendRowAbove(aboveStart, rowStart)) aboveStart = rowStart;
@@ -29,6 +31,8 @@ void CoverageScanner::addEdge(Vec2 from, Vec2 to) {
   const float bottom = std::min(to.y, static_cast<float>(clip_.bottom));
   const float slope = (to.x - from.x) / (to.y - from.y);
   if (!(top < bottom) || !std::isfinite(slope)) return;
+  firstRow_ = std::min(firstRow_, static_cast<int>(top));
+  endRow_ = std::max(endRow_, static_cast<int>(std::ceil(bottom)));
   for (float y = top; y < bottom;) {
     const float next = std::min(std::floor(y) + 1, bottom);
     const float enter = from.x + (y - from.y) * slope;

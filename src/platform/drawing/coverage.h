@@ -33,6 +33,9 @@ private:
   bool extendRowAbove(std::size_t aboveStart, std::size_t rowStart);
 
   PixelRect clip_;
+  /// The rows that the edges reach; most shapes are small, and every frame has hundreds of them.
+  int firstRow_ = 0;
+  int endRow_ = 0;
   std::vector<std::vector<Step>> rows_;
   std::vector<Patch> patches_;
 };
