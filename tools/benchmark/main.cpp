@@ -1,10 +1,21 @@
-// Times the simulation of a frame in a level far busier than any of the game's.
+// Times the simulation of a frame in a level far busier than any of the game's, and the painting of the missions'
+// frames with the processor, as a computer without a graphics card shows them.
 
+#include <time.h>
+#include <algorithm>
+#include <array>
 #include <ctime>
+#include <vector>
 
 #include "engine/core/random.h"
+#include "engine/graphics/art.h"
+#include "engine/graphics/drawing.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "foundation/run_start.h"
+#include "platform/desktop.h"
+#include "platform/drawing/renderer.h"
+#include "platform/store_services/local_store.h"
 
 namespace kordo {
 namespace {
@@ -92,6 +103,39 @@ double measure(int resting) {
   return milliseconds;
 }
 
+constexpr std::array kMissions{"Nivel 1", "Nivel 2", "Nivel 3", "Nivel 4", "Nivel 5"};
+constexpr int kPaintedFrames = 600;
+constexpr int kFramesBeforePainting = 60;  // The scene's opening, and its sheets read in.
+
+/// This thread's alone: the sheets are read on others.
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Paints ten seconds of a mission's start at 1280x720, a frame at a time, and prints the milliseconds a frame.
+void measurePainting(Name scene) {
+  World world({contentFolder() / "data", contentFolder() / "assets"});
+  provideLocalStoreServices();
+  skipToPlay({});
+  world.openScene(scene);
+  Renderer renderer(contentFolder() / "assets");
+  std::vector<double> frames;
+  for (int frame = 0; frame < kFramesBeforePainting + kPaintedFrames; ++frame) {
+    world.step();
+    renderer.keepSheets(service<Art>().sheetsInUse());
+    const double start = threadMilliseconds();
+    const Bitmap picture = renderer.paint(service<Drawing>().compose());
+    if (frame >= kFramesBeforePainting) frames.push_back(threadMilliseconds() - start);
+  }
+  std::ranges::sort(frames);
+  double sum = 0;
+  for (double milliseconds : frames) sum += milliseconds;
+  fmt::print("{:8} painted: {:.2f} ms a frame, {:.2f} ms at the 99th percentile\n", scene.view(),
+             sum / static_cast<double>(frames.size()), frames[frames.size() * 99 / 100]);
+}
+
 }  // namespace
 }  // namespace kordo
 
@@ -101,5 +145,6 @@ int main() {
   const double plain = measure(kResting);
   const double tenfold = measure(10 * kResting);
   fmt::print("Ten times the resting objects, in a level ten times as long: {:+.0f} %\n", 100 * (tenfold / plain - 1));
+  for (const char* mission : kMissions) measurePainting(std::string_view(mission));
   return loggedErrors() == 0 ? 0 : 1;
 }
