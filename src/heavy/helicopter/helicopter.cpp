@@ -102,6 +102,7 @@ private:
     SPRDaño = object().child("Daño");
     SPRSombra = object().child("Sombra");
     barraDamage = object().child("Barra Damage");
+    _goTo = position();  // Until the first hover point is chosen, it climbs where it stands.
     start(chooseHoverPoints());
   }
 
@@ -305,7 +306,8 @@ private:
   float escala = 0.5f;
 };
 
-/// The pad: the helicopter takes off when Kordo walks onto it.
+/// The pad: the helicopter takes off when Kordo walks onto it. It sits beside the helicopter, whose own colliders take
+/// its hits, and finds it by its animator.
 class TriggerHelicoptero : public Component {
 public:
   static void describe(Type<TriggerHelicoptero>& type) {

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "foundation/flow/scene_fade.h"
 #include "heavy/bosses/final/boss_cinematics.h"
 
@@ -332,7 +332,7 @@ private:
         break;
       }
       co_await wait(kCountdownStep);
-      dialogue[5].get<SpriteRenderer>().setSprite(sprMissile[index]);
+      dialogue[5].get<Image>().setSprite(sprMissile[index]);
     }
     dialogue[5].setActive(false);
     showAll(frame, {6, 7, 8});
