@@ -21,6 +21,15 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
      {"Pass Troops", "Summit Troops"}},
+    // Mission 6.
+    {"Nivel 6",
+     "Respawn",
+     {"Bridgehead Troops", "Bridge Troops", "Gatehouse Troops"},
+     {"Helipad Troops", "Boss Final"}},
+    {"Nivel 6",
+     "FinalRespawn",
+     {"Bridge Troops", "Helipad Troops", "Silo Troops", "Armoury Troops"},
+     {"Causeway", "Boss Final"}},
 };
 
 class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};

@@ -9,3 +9,10 @@ playthrough(Mission1 UNTIL "Nivel 2 Intro"
 playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
             STORED nivel1HardHecho=true minutosNivel1Hard estrellasNivel1Hard "Nivel 1scoreHard" achievement=fearless)
 playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
+
+# Mission 6, its ending and the credits, which open the nightmare and report the mission's score and time.
+playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
+            STORED modoPesadillaDesbloqueado=true nivel1EasyHecho=false leaderboard=score_easy_6 leaderboard=time_easy_6
+                   achievement=legend)
+playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
+            STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)

@@ -1,0 +1,108 @@
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "heavy_test.h"
+
+namespace kordo {
+namespace {
+
+constexpr Vec2 kLairDoor{0, 74};
+constexpr Vec2 kBoss{0, 80};
+
+class FinalBoss : public HeavyTest {
+protected:
+  void enterLair(const std::string& outro = "OutroB") {
+    startSafeLevel({.name = "Nivel 6",
+                    .objects = "- include: nivel_6/lair\n"
+                               "- include: nivel_6/cinematics\n"
+                               "  override: {Informe Mision 6: {InformeMision6: {selectedOutro: " +
+                               outro + "}}}"});
+    moveHero({0, 71.6f});
+  }
+
+  static ObjectRef boss() { return findByName("Boss Final"); }
+  static Animator& bossAnimator() { return boss().get<Animator>(); }
+  static bool fightRuns() { return boss().get<PolygonCollider>().isEnabled(); }
+
+  /// Through his entrance and title, to the moment he is let loose.
+  void wakeHim() {
+    moveHero(kLairDoor);
+    ASSERT_TRUE(advanceUntil(fightRuns, 120s));
+  }
+
+  void knockHimDown() {
+    for (int blast = 0; blast < 10; ++blast) hit(boss().position() + Vec2{0, 1}, tag::GranadaNew.str());
+  }
+
+  /// His fireballs, embers and rocks: nothing else in the lair shoots.
+  static int thrownObjects() { return findAllByTag(tag::BulletEnemy).count() + findAllByTag(tag::FallenRock).count(); }
+
+  static ObjectRef director() {
+    for (const Ref<Camera>& camera : findComponents<Camera>(Search::AllObjects)) {
+      if (camera->object().name() == Name("Informe Mision 6")) return camera->object();
+    }
+    return {};
+  }
+};
+
+TEST_F(FinalBoss, WakesOnceAndHoldsKordoThroughHisEntranceAndTitle) {
+  enterLair();
+  advance(3s);
+  EXPECT_TRUE(bossAnimator().isInState("Dormant"));
+  moveHero(kLairDoor);
+  advance(0.5s);
+  EXPECT_TRUE(bossAnimator().isInState("Spawn"));
+  EXPECT_FALSE(HeroState::controlJugador);
+
+  ASSERT_TRUE(advanceUntil([] { return static_cast<bool>(findByName("Boss Title")); }, 90s));
+  EXPECT_FALSE(fightRuns());
+  EXPECT_FALSE(findByName("Informe Mision 6").get<Camera>().isEnabled());
+  advance(3.5s);
+  EXPECT_FALSE(HeroState::controlJugador);
+  ASSERT_TRUE(advanceUntil(fightRuns, 1s));
+  EXPECT_TRUE(HeroState::controlJugador);
+  EXPECT_FALSE(findByName("Informe Mision 6"));
+
+  moveHero({0, 71.6f});
+  moveHero(kLairDoor);
+  advance(2s);
+  EXPECT_FALSE(bossAnimator().isInState("Spawn"));
+  EXPECT_TRUE(HeroState::controlJugador);
+}
+
+TEST_F(FinalBoss, FallsOnceForTenThousandAndTakesHisFireWithHim) {
+  enterLair();
+  wakeHim();
+  EXPECT_TRUE(advanceUntil([] { return thrownObjects() > 0; }, 20s));
+  moveHero({-4, 72.4f});
+  const int before = RunState::score;
+  knockHimDown();
+  EXPECT_TRUE(RunState::FinNivel);
+  EXPECT_EQ(thrownObjects(), 0);
+  knockHimDown();
+  EXPECT_EQ(RunState::score - before, 10000 * 3);  // Under the gold medal's time.
+  // Nothing of his attacks goes on while Kordo dances.
+  EXPECT_EQ(countSpawned("Ember(Clone)", 8s) + countSpawned("Fireball(Clone)", 1s), 0);
+  EXPECT_TRUE(bossAnimator().isInState("Wreck"));
+}
+
+class FinalBossEnding : public FinalBoss, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FinalBossEnding, LeadsToTheCredits) {
+  enterLair(GetParam());
+  wakeHim();
+  knockHimDown();
+  advance(2s);
+  // As Kordo's level end does, once he has danced.
+  director().setActive(true);
+  director().send("BossDefeated");
+  const Name outro = GetParam() == std::string("OutroA") ? Name("Outro A") : Name("Outro B");
+  ASSERT_TRUE(advanceUntil([&] { return static_cast<bool>(findByName(outro)); }, 5s));
+  EXPECT_TRUE(director().get<Camera>().isEnabled());
+  EXPECT_TRUE(advanceUntil([] { return sceneName() == Name("EndCredits"); }, 120s));
+  EXPECT_TRUE(logged("Audio off"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outros, FinalBossEnding, testing::Values("OutroA", "OutroB"));
+
+}  // namespace
+}  // namespace kordo
