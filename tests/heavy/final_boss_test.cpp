@@ -5,8 +5,7 @@
 namespace kordo {
 namespace {
 
-constexpr Vec2 kLairDoor{0, 74};
-constexpr Vec2 kBoss{0, 80};
+constexpr Vec2 kLairDoor{0, 73.2f};
 
 class FinalBoss : public HeavyTest {
 protected:
@@ -83,6 +82,23 @@ TEST_F(FinalBoss, FallsOnceForTenThousandAndTakesHisFireWithHim) {
   // Nothing of his attacks goes on while Kordo dances.
   EXPECT_EQ(countSpawned("Ember(Clone)", 8s) + countSpawned("Fireball(Clone)", 1s), 0);
   EXPECT_TRUE(bossAnimator().isInState("Wreck"));
+}
+
+TEST_F(FinalBoss, AfterKillingKordoHeSleepsAgainUntilHeComesBack) {
+  skipToPlay({.nightmare = true});
+  RunState::respawnNivel6 = RunState::respawnFinal6 = true;
+  openScene("Nivel 6");
+  advance(3s);
+  wakeHim();
+  const ObjectRef dying = hero();
+  dying.send("muertePlayer");
+  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 15s));
+  advance(3s);
+  EXPECT_THAT(hero().position(), IsNear(findByTag("FinalRespawn").position(), 0.1));
+  EXPECT_TRUE(bossAnimator().isInState("Dormant"));
+  EXPECT_FALSE(RunState::FinNivel);
+  wakeHim();
+  EXPECT_TRUE(HeroState::controlJugador);
 }
 
 class FinalBossEnding : public FinalBoss, public testing::WithParamInterface<const char*> {};
