@@ -1,5 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/text_field.h"
+#include "foundation/debug/boss_tuning.h"
 #include "heavy_test.h"
 
 namespace kordo {
@@ -99,6 +101,25 @@ TEST_F(FinalBoss, AfterKillingKordoHeSleepsAgainUntilHeComesBack) {
   EXPECT_FALSE(RunState::FinNivel);
   wakeHim();
   EXPECT_TRUE(HeroState::controlJugador);
+}
+
+TEST_F(FinalBoss, TheDebugMenuTunesHimInMidFight) {
+  enterLair();
+  wakeHim();
+  tap("<Keyboard>/o");
+  EXPECT_TRUE(RunState::pausa);
+  const ObjectRef menu = findByName("Boss Debug Menu");
+  TextField& speed = menu.descendant("Panel/Speed/Value").get<TextField>();
+  TextField& waves = menu.descendant("Panel/Waves/Value").get<TextField>();
+  EXPECT_EQ(speed.text(), "0.6");
+  EXPECT_EQ(waves.text(), "3");
+  speed.setText("1.5");
+  waves.setText("lots");
+  menu.send("Accept");
+  EXPECT_FALSE(RunState::pausa);
+  const BossTuning& tuning = boss().get<BossTuning>();
+  EXPECT_FLOAT_EQ(tuning.speed, 1.5f);
+  EXPECT_EQ(tuning.specialAttackWaves, 3);
 }
 
 class FinalBossEnding : public FinalBoss, public testing::WithParamInterface<const char*> {};
