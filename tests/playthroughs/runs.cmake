@@ -16,3 +16,4 @@ playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
                    achievement=legend)
 playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
             STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
+playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
