@@ -30,6 +30,11 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Bridge Troops", "Helipad Troops", "Silo Troops", "Armoury Troops"},
      {"Causeway", "Boss Final"}},
+    {"Nivel 5", "Respawn", {"Siding Troops", "Hangar Troops", "Signal Troops"}, {"Train Troops", "Gorge Troops"}},
+    {"Nivel 5",
+     "FinalRespawn",
+     {"Hangar Troops", "Train Troops", "Freight Troops", "Engine Troops"},
+     {"Gorge Troops", "Bridge Guard"}},
 };
 
 class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};

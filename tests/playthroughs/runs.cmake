@@ -17,3 +17,6 @@ playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
 playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
             STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
 playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
+# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
+playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
+playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/tags.h"
 #include "hero/projectiles/flight.h"
 
 namespace kordo {
@@ -9,6 +10,15 @@ namespace {
 
 constexpr float kFullTurn = 360;
 constexpr int kFartherHeroOdds = 3;
+constexpr int kMostSeenThrough = 8;
+constexpr float kStepPast = 0.01f;
+
+bool isPartOf(ObjectRef object, const ObjectRef& whole) {
+  for (; object; object = object.parent()) {
+    if (object == whole) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -37,6 +47,19 @@ const AimSector* castForSector(std::span<const AimSector> table, Vec2 from, Vec2
 bool hasClearLine(Vec2 from, const ObjectRef& target) {
   const auto hit = lineCast3D(from, target.position(), exceptLayers("Sectors"));
   return hit && hit->collider->object() == target;
+}
+
+std::optional<bool> sightOfHero(const ObjectRef& watcher, Vec2 target) {
+  Vec2 from = watcher.position();
+  for (int seenThrough = 0; seenThrough < kMostSeenThrough; ++seenThrough) {
+    const auto hit = lineCast(from, target);
+    if (!hit) return std::nullopt;
+    if (hit->object().hasTag(tag::Player)) return true;
+    if (hit->collider->hasTag(tag::Escenario, tag::Caja)) return false;
+    if (!hit->collider->isTrigger() && !isPartOf(hit->collider->object(), watcher)) return std::nullopt;
+    from = hit->point + unit(target - from) * kStepPast;
+  }
+  return std::nullopt;
 }
 
 const HeroSide& chooseCoopTarget(Vec2 from, const HeroSide& current) {

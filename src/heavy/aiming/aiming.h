@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -49,6 +50,11 @@ void describeSectorMessages(Type<T>& type) {
 
 /// Whether a line from there reaches the target's query-only collider, sector rings aside.
 bool hasClearLine(Vec2 from, const ObjectRef& target);
+
+/// What a gun makes of its line to the hero: true when he is the first thing on it, false when scenery or a crate
+/// hides him, and nothing when something else is in the way or nothing at all. It sees through its own colliders and
+/// through triggers.
+std::optional<bool> sightOfHero(const ObjectRef& watcher, Vec2 target);
 
 /// Whom a gun turns to in co-op: the nearer live hero two times in three, and `current` if both are dead.
 const HeroSide& chooseCoopTarget(Vec2 from, const HeroSide& current);

@@ -68,5 +68,22 @@ TEST_F(LevelEndTest, InCoopTheEscapeBoatAndTheLastLineShowNoResultAndWaitForWhoe
   }
 }
 
+// Stepping back over mission 5's last line must not start its end a second time.
+TEST_F(LevelEndTest, TheLastLineOfMission5EndsItOnce) {
+  startLevel({.name = "Nivel 5"});
+  const ObjectRef briefing = add("{name: Briefing, active: false}");
+  add("{name: End, at: [0, 2], layer: Zone, BoxCollider: {size: [2, 0.4], trigger: true}, "
+      "FinNivel5: {CanvasPantallaTiempo: Canvas Pantalla Tiempo Nivel, camaraInformeNivel5: Briefing}}");
+  moveHero({0, 2});
+  moveHero({0, 0});
+  advance(1s);
+  moveHero({0, 2});
+  EXPECT_TRUE(advanceUntil([&] { return briefing.isActive(); }, 15s));
+  EXPECT_TRUE(findByName("Canvas Pantalla Tiempo Nivel"));
+  briefing.setActive(false);
+  advance(3s);
+  EXPECT_FALSE(briefing.isActive());
+}
+
 }  // namespace
 }  // namespace kordo
