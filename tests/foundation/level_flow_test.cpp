@@ -87,6 +87,18 @@ TEST_F(LevelFlowTest, TheCameraLooksAheadAndStopsAtItsLimits) {
   EXPECT_NEAR(camera.position().x, -3, 0.01f);
 }
 
+TEST_F(LevelFlowTest, ACameraWithNoRobotToWatchKeepsToTheHero) {
+  load();
+  camera.send("TargetRobotNivel2");
+  walkTo({0, 6});
+  advance(5s);
+  EXPECT_NEAR(camera.position().y, 7.2f, 0.05f);
+  camera.send("TargetRobotNivel2Fin");
+  walkTo({0, 2});
+  advance(5s);
+  EXPECT_NEAR(camera.position().y, 3.2f, 0.05f);
+}
+
 TEST_F(LevelFlowTest, ZoomsAndOverlappingShakesLeaveTheCameraAsItWas) {
   load();
   const Camera& lens = camera.get<Camera>();

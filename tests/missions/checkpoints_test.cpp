@@ -35,6 +35,11 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Hangar Troops", "Train Troops", "Freight Troops", "Engine Troops"},
      {"Gorge Troops", "Bridge Guard"}},
+    {"Nivel 2", "Respawn", {"Shore Troops", "Mangrove Troops", "Pit Troops"}, {"Outskirts Troops", "Works Troops"}},
+    {"Nivel 2",
+     "FinalRespawn",
+     {"Shore Troops", "Pit Troops", "Outskirts Troops", "Works Troops"},
+     {"Gate Troops", "Plataforma Boss Nivel 2"}},
 };
 
 class MissionCheckpointTest : public LevelTest, public testing::WithParamInterface<CheckpointCase> {};

@@ -20,3 +20,8 @@ playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
 # Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
 playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
 playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
+# Mission 2. Until the third mission's comic is there, its briefing leads to the menu.
+playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL Menu
+            STORED nivel2EasyHecho=true minutosNivel2Easy estrellasNivel2Easy "Nivel 2scoreEasy" achievement=local_hero)
+playthrough(Mission2Nightmare --nightmare --immortal FROM "Nivel 2 Intro" UNTIL Menu
+            STORED nivel2HardHecho=true minutosNivel2Hard estrellasNivel2Hard "Nivel 2scoreHard" achievement=glory)

@@ -59,7 +59,9 @@ void CameraFollowAction::describe(Type<CameraFollowAction>& type) {
   type.message("MuerteKordo", [](Self& self) { self.muerteKordo = true; });
   type.message("TargetPlayer1", [](Self& self) { self.followSurvivor(self.player1); });
   type.message("TargetPlayer2", [](Self& self) { self.followSurvivor(self.player2); });
-  type.message("TargetRobotNivel2", [](Self& self) { self.target = self.targetRobotNivel; });
+  type.message("TargetRobotNivel2", [](Self& self) {
+    if (self.targetRobotNivel) self.target = self.targetRobotNivel;  // A level may leave its robot out of sight.
+  });
   type.message("TargetRobotNivel2Fin", [](Self& self) {
     if (!RunState::cooperativo) self.target = findByTag(tag::Player);
   });
