@@ -11,9 +11,12 @@ constexpr Vec2 kLairDoor{0, 73.2f};
 
 class FinalBoss : public HeavyTest {
 protected:
-  void enterLair(const std::string& outro = "OutroB") {
+  void enterLair(const std::string& outro = "OutroB", const std::string& boss = "{}") {
     startSafeLevel({.name = "Nivel 6",
                     .objects = "- include: nivel_6/lair\n"
+                               "  override: {Boss Final: {BossController: " +
+                               boss +
+                               "}}\n"
                                "- include: nivel_6/cinematics\n"
                                "  override: {Informe Mision 6: {InformeMision6: {selectedOutro: " +
                                outro + "}}}"});
@@ -120,6 +123,23 @@ TEST_F(FinalBoss, TheDebugMenuTunesHimInMidFight) {
   const BossTuning& tuning = boss().get<BossTuning>();
   EXPECT_FLOAT_EQ(tuning.speed, 1.5f);
   EXPECT_EQ(tuning.specialAttackWaves, 3);
+}
+
+TEST_F(FinalBoss, WithOnlyHisSpiralSwitchedOnHeKeepsSpinning) {
+  enterLair("OutroB", "{_testAttack1: false, _testAttack3: false}");
+  wakeHim();
+  int spirals = 0;
+  bool charging = false;
+  advanceUntil(
+      [&] {
+        const bool now = bossAnimator().isInState("ChargeAttack2");
+        spirals += now && !std::exchange(charging, now) ? 1 : 0;
+        charging = now;
+        return false;
+      },
+      40s);
+  EXPECT_GE(spirals, 2);
+  EXPECT_EQ(countSpawned("Fireball(Clone)", 1s), 0);
 }
 
 class FinalBossEnding : public FinalBoss, public testing::WithParamInterface<const char*> {};

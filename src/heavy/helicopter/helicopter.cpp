@@ -207,7 +207,6 @@ private:
     if (barril) barril.setActive(true);
     if (_collider) _collider->setEnabled(false);
     sprite().setOrder(kWreckOrder);
-    if (const ObjectRef camera = findByTag(tag::MainCamera)) camera.send("CameraShakeFuerte");
   }
 
   void fallAsAWreck() {
