@@ -24,11 +24,15 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Dune Troops", "Camp Troops", "Quarry Troops", "Montania"},
      {"Pass Troops", "Summit Troops"}},
-    {"Nivel 2", "Respawn", {"Shore Troops", "Mangrove Troops", "Pit Troops"}, {"Outskirts Troops", "Works Troops"}},
-    {"Nivel 2",
+    // Mission 6.
+    {"Nivel 6",
+     "Respawn",
+     {"Bridgehead Troops", "Bridge Troops", "Gatehouse Troops"},
+     {"Helipad Troops", "Boss Final"}},
+    {"Nivel 6",
      "FinalRespawn",
-     {"Shore Troops", "Pit Troops", "Outskirts Troops", "Works Troops"},
-     {"Gate Troops", "Plataforma Boss Nivel 2"}},
+     {"Bridge Troops", "Helipad Troops", "Silo Troops", "Armoury Troops"},
+     {"Causeway", "Boss Final"}},
     {"Nivel 5", "Respawn", {"Siding Troops", "Hangar Troops", "Signal Troops"}, {"Train Troops", "Gorge Troops"}},
     {"Nivel 5",
      "FinalRespawn",
@@ -41,6 +45,11 @@ const CheckpointCase kCheckpoints[] = {
      {"Motor Pool Troops", "Depot Troops"}},
     {"Nivel 3", "Respawn", {"Cell Block Guards", "Guard Room Guards"}, {"Stairs Guards", "Yard Guards"}},
     {"Nivel 3", "FinalRespawn", {"Cell Block Guards", "Stairs Guards", "Yard Guards"}, {"Despertar Boss"}},
+    {"Nivel 2", "Respawn", {"Shore Troops", "Mangrove Troops", "Pit Troops"}, {"Outskirts Troops", "Works Troops"}},
+    {"Nivel 2",
+     "FinalRespawn",
+     {"Shore Troops", "Pit Troops", "Outskirts Troops", "Works Troops"},
+     {"Gate Troops", "Plataforma Boss Nivel 2"}},
 };
 
 /// What ends a level, broken in this order from where the hero stands. A level missing here is not finished by the

@@ -12,6 +12,18 @@ playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
 
 # Mission 2, from its comic to the prison.
 playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro"
+# Mission 6, its ending and the credits, which open the nightmare and report the mission's score and time.
+playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
+            STORED modoPesadillaDesbloqueado=true nivel1EasyHecho=false leaderboard=score_easy_6 leaderboard=time_easy_6
+                   achievement=legend)
+playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
+            STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
+playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
+# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
+playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
+playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
+# Mission 2. Until the third mission's comic is there, its briefing leads to the menu.
+playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL Menu
             STORED nivel2EasyHecho=true minutosNivel2Easy estrellasNivel2Easy "Nivel 2scoreEasy" achievement=local_hero)
 playthrough(Mission2Nightmare --nightmare --immortal FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro"
             STORED nivel2HardHecho=true minutosNivel2Hard estrellasNivel2Hard "Nivel 2scoreHard" achievement=glory)
