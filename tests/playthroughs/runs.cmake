@@ -4,6 +4,7 @@ playthrough(FiringRange FROM "Mini Nivel Granada TnT" UNTIL Menu)
 playthrough(FiringRangeCoop --coop --immortal FROM "Mini Nivel Granada TnT" UNTIL Menu)
 playthrough(TurretRange FROM "Mini Nivel Turret" UNTIL Menu)
 
+# Mission 1, from the first start: consent, title, menu, comic, landing, the level and the avalanche.
 playthrough(Mission1 UNTIL "Nivel 2 Intro"
             STORED nivel1EasyHecho=true minutosNivel1Easy estrellasNivel1Easy "Nivel 1scoreEasy" achievement=rookie)
 playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
@@ -12,18 +13,6 @@ playthrough(Mission1Coop --coop --immortal FROM "Nivel 1" UNTIL "Nivel 2 Intro")
 
 # Mission 2, from its comic to the prison.
 playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro"
-# Mission 6, its ending and the credits, which open the nightmare and report the mission's score and time.
-playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
-            STORED modoPesadillaDesbloqueado=true nivel1EasyHecho=false leaderboard=score_easy_6 leaderboard=time_easy_6
-                   achievement=legend)
-playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
-            STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
-playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
-# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
-playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
-playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
-# Mission 2. Until the third mission's comic is there, its briefing leads to the menu.
-playthrough(Mission2 FROM "Nivel 2 Intro" UNTIL Menu
             STORED nivel2EasyHecho=true minutosNivel2Easy estrellasNivel2Easy "Nivel 2scoreEasy" achievement=local_hero)
 playthrough(Mission2Nightmare --nightmare --immortal FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro"
             STORED nivel2HardHecho=true minutosNivel2Hard estrellasNivel2Hard "Nivel 2scoreHard" achievement=glory)
@@ -44,6 +33,14 @@ playthrough(Mission4Nightmare --nightmare --immortal FROM "Nivel 4 Intro" UNTIL 
 # On nightmare one boat's shot is a death: it proves that the autopilot fights afloat.
 playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL "Nivel 5" STORED nivel4HardHecho=true)
 
-# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
-playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
-playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
+# Mission 5, from the rail yard to the volcano's comic.
+playthrough(Mission5 FROM "Nivel 5" UNTIL "Nivel 6 Intro" STORED nivel5EasyHecho=true achievement=maximum)
+playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL "Nivel 6 Intro" STORED nivel5HardHecho=true)
+
+# Mission 6, its ending and the credits, which open the nightmare and report the mission's score and time.
+playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
+            STORED modoPesadillaDesbloqueado=true nivel1EasyHecho=false leaderboard=score_easy_6 leaderboard=time_easy_6
+                   achievement=legend)
+playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
+            STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
+playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
