@@ -106,5 +106,16 @@ TEST_P(MissionCheckpointTest, BringsTheHeroBackToASafePlaceWithItsScoreAndEnemie
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionCheckpointTest, testing::ValuesIn(kCheckpoints));
 
+class MissionStartTest : public FightTest, public testing::WithParamInterface<const char*> {};
+
+// On nightmare, where any hit kills: whoever waits where the level starts is out of everybody's reach.
+TEST_P(MissionStartTest, NobodyShootsAHeroWhoWaitsAtTheStart) {
+  skipToPlay({.nightmare = true});
+  openScene(std::string_view(GetParam()));
+  EXPECT_FALSE(advanceUntil([] { return isHurt(); }, 30s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionStartTest, testing::Values("Nivel 1", "Nivel 2", "Nivel 5"));
+
 }  // namespace
 }  // namespace kordo

@@ -67,5 +67,14 @@ TEST_F(SceneryEffects, ThePassingLandGoesRoundWithoutGaps) {
   for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_NEAR(heights[i] - heights[i - 1], 8, 0.05f);
 }
 
+TEST_F(SceneryEffects, ThePassingLandShowsEachOfItsStretchesInTurn) {
+  const ObjectRef land =
+      add("{use: world/effects/passing_land, at: [30, 0], with: {stretches: [world/effects/verge_stretch, "
+          "world/effects/verge_farm, world/effects/verge_stretch, world/effects/verge_camp]}}");
+  std::vector<std::string> shown;
+  for (const ObjectRef& stretch : land.child("Stretches").children()) shown.push_back(stretch.childAt(0).name().str());
+  EXPECT_THAT(shown, testing::ElementsAre("Verge Stretch", "Verge Farm", "Verge Stretch", "Verge Camp"));
+}
+
 }  // namespace
 }  // namespace kordo
