@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "foundation/state/run_state.h"
 #include "support/level_test.h"
 
@@ -32,6 +33,24 @@ TEST_F(Prison, TheZipLineCarriesKordoOverAWallAndSetsHimDown) {
   advance(1s);
   release("<Keyboard>/s");
   EXPECT_GT(hero().position().y, 3.4f);
+}
+
+// Kordo fights the prison with his fists, so that is what his weapon slot shows there; the partner keeps his rifle.
+TEST_F(Prison, TheWeaponBarShowsFistsInThePrisonAndTheRifleElsewhere) {
+  struct Case {
+    Name scene;
+    std::string_view kordo;
+  };
+  for (const auto& [scene, kordo] : {Case{"Nivel 1", "rifle"}, Case{"Nivel 3", "fists"}}) {
+    skipToPlay({.coop = true});
+    openScene(scene);
+    advance(1s);
+    const ObjectRef first = findByName("CanvasArmas").descendant("Bar/Slots").childAt(0);
+    const ObjectRef second = findByName("CanvasArmas2").descendant("Bar/Slots").childAt(0);
+    ASSERT_TRUE(first.isActive()) << scene.str();
+    EXPECT_EQ(first.get<Image>().sprite().id(), kordo) << scene.str();
+    EXPECT_EQ(second.get<Image>().sprite().id(), "rifle") << scene.str();
+  }
 }
 
 }  // namespace
