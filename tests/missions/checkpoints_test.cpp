@@ -115,7 +115,8 @@ TEST_P(MissionStartTest, NobodyShootsAHeroWhoWaitsAtTheStart) {
   EXPECT_FALSE(advanceUntil([] { return isHurt(); }, 30s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, MissionStartTest, testing::Values("Nivel 1", "Nivel 2", "Nivel 3", "Nivel 4", "Nivel 5", "Nivel 6"));
+INSTANTIATE_TEST_SUITE_P(Missions, MissionStartTest,
+                         testing::Values("Nivel 1", "Nivel 2", "Nivel 3", "Nivel 4", "Nivel 5", "Nivel 6"));
 
 }  // namespace
 }  // namespace kordo
