@@ -136,7 +136,11 @@ TEST_F(BridgeGuards, TheBridgeTurretTakesItsBarrelsAlongOnceAndOnlyWhenAwake) {
   hitRepeatedly({0, 6.3f}, tag::Bullet, 98);
   EXPECT_EQ(RunState::score, 0);
   hit({0, 6.3f}, tag::Bullet.str());
-  advance(1.5s);
+  advance(0.4s);
+  const ObjectRef blast = turret.child("Blast");
+  EXPECT_TRUE(blast.isActive() && blast.get<SpriteRenderer>().isEnabled());
+  advance(1.1s);
+  EXPECT_FALSE(blast.get<SpriteRenderer>().isEnabled() || blast.get<Animator>().isEnabled());  // Nothing hangs on.
   EXPECT_TRUE(findByName("Demolition"));
   EXPECT_EQ(RunState::score, kTurretPoints);
   for (const ObjectRef& barrel : findAllByTag(tag::Barril)) {
