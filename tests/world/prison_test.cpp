@@ -34,5 +34,27 @@ TEST_F(Prison, TheZipLineCarriesKordoOverAWallAndSetsHimDown) {
   EXPECT_GT(hero().position().y, 3.4f);
 }
 
+// The partner cannot ride it himself: he goes over with Kordo out of sight, and lands beside him, on the far side.
+TEST_F(Prison, InCoopTheZipLineTakesThePartnerOverTheWallWithKordo) {
+  startLevel({.coop = true, .name = "Nivel 3", .objects = R"(
+- {use: prison/block, with: {points: [[-3, 2], [3, 2], [3, 3.5], [-3, 3.5]]}}
+- {use: prison/zip_line, at: [0, 0.6], with: {to: [0, 4.4], time: 2}})"});
+  advance(2.5s);
+  const ObjectRef rider = partner();
+  moveHero({0, 0.6f});
+  advance(1s);
+  EXPECT_FALSE(rider.get<SpriteRenderer>().isEnabled() || secondHero().inControl);
+  EXPECT_GT(rider.position().y, 2);
+  advance(1.2s);
+  EXPECT_THAT(rider.position(), IsNear(hero().position() + Vec2{0.6f, 0}, 0.05f));
+  EXPECT_TRUE(rider.get<SpriteRenderer>().isEnabled() && secondHero().inControl);
+  EXPECT_FALSE(secondHero().godMode);
+
+  press("<Keyboard>/s");
+  advance(1s);
+  release("<Keyboard>/s");
+  EXPECT_GT(rider.position().y, 3.4f);
+}
+
 }  // namespace
 }  // namespace kordo
