@@ -35,3 +35,11 @@ playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL "Nivel 5" S
 # Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
 playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
 playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
+
+# Both heroes, each on his own device: every mission leads the pair on to the next, and a co-op game stores no record.
+playthrough(Mission2Coop --coop --immortal FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro")
+playthrough(Mission3Coop --coop --immortal FROM "Nivel 3 Intro" UNTIL "Nivel 4 Intro")
+playthrough(Mission4Coop --coop --immortal FROM "Nivel 4 Intro" UNTIL "Nivel 5")
+# Mission 5 leads the pair back to the menu until "Nivel 6 Intro" is in the game.
+playthrough(Mission5Coop --coop --immortal FROM "Nivel 5" UNTIL Menu)
+playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" UNTIL Menu STORED mision=nivel0)
