@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "foundation/state/run_state.h"
 #include "support/level_test.h"
 
@@ -54,6 +55,26 @@ TEST_F(Prison, InCoopTheZipLineTakesThePartnerOverTheWallWithKordo) {
   advance(1s);
   release("<Keyboard>/s");
   EXPECT_GT(rider.position().y, 3.4f);
+}
+
+// Without Kordo's fists his partner would be shut in for good: once Kordo is out, a door gives way as he walks up.
+TEST_F(Prison, InCoopACellDoorGivesWayToThePartnerOnlyOnceKordoIsOut) {
+  for (const bool kordoIsOut : {false, true}) {
+    SCOPED_TRACE(kordoIsOut);
+    startLevel({.coop = true, .name = "Nivel 3", .objects = "- {use: prison/cell_door, at: [0.7, 1]}"});
+    const ObjectRef door = findByName("Puerta Celda");
+    if (kordoIsOut) {
+      RunState::vidas = RunState::vidas2 = HeroState::corazonRoto = 0;
+      hero().send("muertePlayer");
+    }
+    advance(10s);
+    ASSERT_EQ(HeroState::finPartidaCoop1, kordoIsOut);
+    press("<Keyboard>/w");
+    advance(2.5s);
+    release("<Keyboard>/w");
+    EXPECT_EQ(door.get<Collider>().isEnabled(), !kordoIsOut);
+    EXPECT_EQ(partner().position().y > 1.2f, kordoIsOut);
+  }
 }
 
 }  // namespace
