@@ -43,4 +43,11 @@ playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
                    achievement=legend)
 playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
             STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
+
+# Both heroes, each on his own device: every mission leads the pair on to the next, and a co-op game stores no record.
+playthrough(Mission2Coop --coop --immortal FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro")
+playthrough(Mission3Coop --coop --immortal FROM "Nivel 3 Intro" UNTIL "Nivel 4 Intro")
+playthrough(Mission4Coop --coop --immortal FROM "Nivel 4 Intro" UNTIL "Nivel 5")
+playthrough(Mission5Coop --coop --immortal FROM "Nivel 5" UNTIL "Nivel 6 Intro")
 playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
+playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" UNTIL Menu STORED mision=nivel0)
