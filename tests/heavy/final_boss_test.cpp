@@ -142,6 +142,29 @@ TEST_F(FinalBoss, WithOnlyHisSpiralSwitchedOnHeKeepsSpinning) {
   EXPECT_EQ(countSpawned("Fireball(Clone)", 1s), 0);
 }
 
+TEST_F(FinalBoss, HisFaceGoesFromSmugToAngryToPanicAsHisBarEmpties) {
+  enterLair("OutroB", "{_testAttack1: false, _testAttack2: false, _testAttack3: false}");
+  wakeHim();
+  const auto face = [] {
+    const std::string_view id = boss().get<SpriteRenderer>().sprite().id();
+    for (const char* mood : {"smug", "angry", "panic"}) {
+      if (id.find(mood) != std::string_view::npos) return std::string(mood);
+    }
+    return std::string(id);
+  };
+  // A grenade takes a tenth of his life and a little more.
+  const struct {
+    int grenades;
+    const char* mood;
+  } cases[] = {{0, "smug"}, {2, "smug"}, {2, "angry"}, {2, "angry"}, {2, "panic"}};
+  for (const auto& step : cases) {
+    for (int blast = 0; blast < step.grenades; ++blast) hit(boss().position() + Vec2{0, 1}, tag::GranadaNew.str());
+    advance(0.5s);
+    EXPECT_EQ(face(), step.mood) << "after more grenades: " << step.grenades;
+  }
+  EXPECT_FALSE(RunState::FinNivel);
+}
+
 class FinalBossEnding : public FinalBoss, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FinalBossEnding, LeadsToTheCredits) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "foundation/tags.h"
@@ -153,6 +154,7 @@ public:
     type.inherit<BossLifeBar>();
     type.field("damageExplosion", &BossDamage::damageExplosion);
     type.field("spriteBoss", &BossDamage::spriteBoss, optional);
+    type.field("mood", &BossDamage::mood, optional);
   }
 
 private:
@@ -166,10 +168,14 @@ private:
     return static_cast<int>(std::ranges::count_if(kLeastLifeByStage, [this](int least) { return contador < least; })) -
            1;
   }
-  void flash() override { flashRed(*this, spriteBoss); }
+  void flash() override {
+    flashRed(*this, spriteBoss);
+    if (mood) mood->setFloat("Wounds", static_cast<float>(std::max(stage(), 0)));
+  }
 
   int damageExplosion = 20;
   Ref<SpriteRenderer> spriteBoss;
+  Ref<Animator> mood;  // Told how hurt he is, 0 to 9, so that his face can show it.
 };
 
 KORDO_COMPONENT(BarraDamageBossNivel2);
