@@ -4,6 +4,12 @@ playthrough(FiringRange FROM "Mini Nivel Granada TnT" UNTIL Menu)
 playthrough(FiringRangeCoop --coop --immortal FROM "Mini Nivel Granada TnT" UNTIL Menu)
 playthrough(TurretRange FROM "Mini Nivel Turret" UNTIL Menu)
 
+# The whole game from the first start, through the six missions and the credits back to the menu.
+playthrough(Campaign --after EndCredits UNTIL Menu
+            STORED modoPesadillaDesbloqueado=true leaderboard=score_easy_6 leaderboard=time_easy_6 achievement=legend)
+playthrough(CampaignNightmare --nightmare --immortal --after EndCredits UNTIL Menu
+            STORED leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
+
 # Mission 1, from the first start: consent, title, menu, comic, landing, the level and the avalanche.
 playthrough(Mission1 UNTIL "Nivel 2 Intro"
             STORED nivel1EasyHecho=true minutosNivel1Easy estrellasNivel1Easy "Nivel 1scoreEasy" achievement=rookie)
