@@ -77,6 +77,32 @@ TEST_F(BridgeGuards, TheGunnerSeesThroughTriggersButHoldsFireWhileCoverHidesTheH
   EXPECT_GT(shotsIn(3s), 6u);
 }
 
+TEST_F(BridgeGuards, TheGunnersBulletsLeaveFromHisGunsMuzzleAsHeTurns) {
+  const struct {
+    Vec2 at;
+    Vec2 towardsHero;  // The side of him on which the shots must start.
+  } cases[] = {{{3, 0.6f}, {-1, 0}}, {{-3, 0.6f}, {1, 0}}, {{0, 4}, {0, -1}}};
+  for (const auto& [at, towardsHero] : cases) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    startSafeLevel({});
+    placeGunner(at);
+    List<ObjectRef> seen;
+    advanceUntil(
+        [&] {
+          for (const ObjectRef& shot : findAllByTag(tag::BulletEnemy)) {
+            if (std::ranges::count(seen, shot) > 0) continue;
+            seen.push_back(shot);
+            const Vec2 fromBody = shot.position() - (at + Vec2{0, 0.45f});
+            EXPECT_GT(glm::dot(fromBody, towardsHero), 0.3f);
+            EXPECT_LT(glm::length(fromBody), 0.9f);
+          }
+          return false;
+        },
+        2s);
+    EXPECT_GE(seen.count(), 4u);
+  }
+}
+
 TEST_F(BridgeGuards, TheBridgeTurretWakesInItsZoneAndKeepsOnePauseBetweenBursts) {
   for (const bool nightmare : {false, true}) {
     SCOPED_TRACE(nightmare ? "nightmare" : "easy");
@@ -110,7 +136,11 @@ TEST_F(BridgeGuards, TheBridgeTurretTakesItsBarrelsAlongOnceAndOnlyWhenAwake) {
   hitRepeatedly({0, 6.3f}, tag::Bullet, 98);
   EXPECT_EQ(RunState::score, 0);
   hit({0, 6.3f}, tag::Bullet.str());
-  advance(1.5s);
+  advance(0.4s);
+  const ObjectRef blast = turret.child("Blast");
+  EXPECT_TRUE(blast.isActive() && blast.get<SpriteRenderer>().isEnabled());
+  advance(1.1s);
+  EXPECT_FALSE(blast.get<SpriteRenderer>().isEnabled() || blast.get<Animator>().isEnabled());  // Nothing hangs on.
   EXPECT_TRUE(findByName("Demolition"));
   EXPECT_EQ(RunState::score, kTurretPoints);
   for (const ObjectRef& barrel : findAllByTag(tag::Barril)) {

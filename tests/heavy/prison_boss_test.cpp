@@ -65,6 +65,26 @@ TEST_F(HeadWarder, WakesAsKordoPassesAndTurnsToHimByCompass) {
   }
 }
 
+// The crates that close the shore behind Kordo must not shut his partner out on the far side.
+TEST_F(HeadWarder, InCoopTheCratesWaitUntilThePartnerHasComeUpToo) {
+  startLevel({.coop = true, .name = "Nivel 3", .objects = R"(
+- {name: Crates, active: false}
+- {name: Boat, active: false}
+- {name: Rest, at: [-3, 4.5]}
+- {name: Line, active: false}
+- {use: prison/head_warder, at: [0, 2], with: {zone: [[-2, 0], [2, 0], [2, 1], [-2, 1]], at: [0, 5], speed: 0.1,
+   crates: Crates, boat: Boat, rest: Rest, home: [Rest], reentry1: Line, reentry2: Line}})"});
+  partner().setPosition({0.7f, -1});
+  moveHero({0, 2.2f});
+  advance(1s);
+  EXPECT_TRUE(findByName("Boss Nivel 3").get<BossLevel3>().isAwake());
+  EXPECT_TRUE(findByName("Boat"));
+  EXPECT_FALSE(findByName("Crates"));
+  partner().setPosition({0.7f, 2.2f});
+  step(2);
+  EXPECT_TRUE(findByName("Crates"));
+}
+
 TEST_F(HeadWarder, SmashesTheWallInHisWayInThePoseOfHisBlowAndComesOnFaster) {
   startChase(1, "- {use: prison/smash_wall, at: [0, 2.2]}");
   moveHero({2.5f, -0.5f});  // Off to one side, so that the compass would turn him elsewhere.

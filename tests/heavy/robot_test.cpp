@@ -123,6 +123,34 @@ TEST_F(RobotTest, ElsewhereItWalksAtOnceButIsHurtOnlyOnceSentBossOn) {
   EXPECT_TRUE(legs().get<Animator>().getBool("explosion"));
 }
 
+TEST_F(RobotTest, SmokesAndBurnsMoreAsItsLifeRunsDownAndNoMoreOnceWrecked) {
+  struct Row {
+    int bullets;
+    bool smoking, burning, ablaze;
+  };
+  // A life of 12: its three wounds show at 9, 6 and 3 left.
+  const Row rows[] = {{2, false, false, false},
+                      {3, true, false, false},
+                      {6, true, true, false},
+                      {9, true, true, true},
+                      {12, false, false, false}};
+  startSafeLevel({});
+  add("{name: Yard, children: [{name: Robot Walk, children: [{name: A, at: [0, 5]}]},"
+      " {use: heavy/robot_walker, at: [0, 5], with: {life: 12}}]}");
+  advance(1s);  // Past the moment at which it hides its bar until it is on.
+  legs().send("BossOn");
+  int fired = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(fmt::format("{} bullets", row.bullets));
+    for (; fired < row.bullets; ++fired) hit(legs().position() + Vec2{0, 0.7f}, "Bullet");
+    const ObjectRef wounds = legs().child("Wounds");
+    EXPECT_EQ(wounds.child("Smoking").isActive(), row.smoking);
+    EXPECT_EQ(wounds.child("Burning").isActive(), row.burning);
+    EXPECT_EQ(wounds.child("Ablaze").isActive(), row.ablaze);
+  }
+  EXPECT_TRUE(legs().get<Animator>().getBool("explosion"));
+}
+
 class BossCannonTest : public FightTest {};
 
 TEST_F(BossCannonTest, TwentyBulletsOneRocketOneGrenadeOrTwoCharges) {

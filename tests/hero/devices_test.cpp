@@ -1,7 +1,10 @@
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "foundation/input/input_interpreter.h"
 #include "foundation/state/run_state.h"
 #include "hero/weapons/arsenal.h"
 #include "support/level_test.h"
@@ -137,6 +140,62 @@ TEST_P(EachDevice, PunchesACellDoorOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, EachDevice, testing::Values(Device::KeyboardAndMouse, Device::Gamepad, Device::Touch));
+
+/// In co-op the gamepad is Kordo's and the keyboard and mouse are his partner's.
+class EachDeviceInCoop : public EachDevice {};
+
+TEST_P(EachDeviceInCoop, LeavesTheOtherHeroAlone) {
+  const bool isPad = GetParam() == Device::Gamepad;
+  startLevel({.coop = true});
+  advance(2.5s);
+  const HeroSide& other = isPad ? secondHero() : firstHero();
+  place("pickups/grenades", other.body().position());
+  advance(0.3s);
+  tap(isPad ? "<Mouse>/rightButton" : "<Gamepad>/rightTrigger");  // His own device readies a grenade.
+  advance(0.3s);
+  const Arsenal arsenal(other);
+  ASSERT_EQ(arsenal.selected(), Weapon::Grenade);
+  const int rounds = arsenal.rounds(Weapon::Grenade);
+  const Vec2 start = other.body().position();
+  const float facing = other.facing;
+
+  using Controls = std::span<const std::pair<const char*, Vec2>>;
+  const std::pair<const char*, Vec2> pad[] = {{"<Gamepad>/leftStick", {0, 1}},    {"<Gamepad>/dpad", {1, 0}},
+                                              {"<Gamepad>/rightStick", {1, 0}},   {"<Gamepad>/rightShoulder", {1, 0}},
+                                              {"<Gamepad>/leftShoulder", {1, 0}}, {"<Gamepad>/rightTrigger", {1, 0}},
+                                              {"<Gamepad>/leftTrigger", {1, 0}},  {"<Gamepad>/buttonSouth", {1, 0}}};
+  const std::pair<const char*, Vec2> keysAndMouse[] = {
+      {"<Keyboard>/w", {1, 0}},        {"<Keyboard>/d", {1, 0}},         {"<Mouse>/delta", {40, 30}},
+      {"<Mouse>/leftButton", {1, 0}},  {"<Keyboard>/shift", {1, 0}},     {"<Keyboard>/space", {1, 0}},
+      {"<Mouse>/rightButton", {1, 0}}, {"<Mouse>/middleButton", {1, 0}}, {"<Mouse>/scroll", {0, -1}}};
+  for (const auto& [control, value] : isPad ? Controls(pad) : Controls(keysAndMouse)) {
+    SCOPED_TRACE(control);
+    if (std::string_view(control) == "<Mouse>/delta") {
+      feed("<Mouse>/position", mainCamera().worldToScreen(other.body().position() + Vec2{-2, -1}));
+    }
+    feed(control, value);
+    for (int frame = 0; frame < 30; ++frame) {
+      step();
+      EXPECT_FALSE(other.body().get<Animator>().getBool("rotar") || other.throwing);
+    }
+    release(control);
+    advance(0.5s);
+    EXPECT_THAT(other.body().position(), IsNear(start, 0.01f));
+    EXPECT_TRUE(other.inControl);
+    // The partner keeps facing the mouse, whose world point moves with the view as Kordo walks.
+    if (!isPad) {
+      EXPECT_EQ(other.facing, facing);
+    }
+    EXPECT_EQ(arsenal.selected(), Weapon::Grenade);
+    EXPECT_EQ(arsenal.rounds(Weapon::Grenade), rounds);
+  }
+  if (!isPad) {
+    const SistemaControlMovil& aim = *SistemaControlMovil::findAimInstance();
+    EXPECT_FALSE(aim.upActionState || aim.leftActionState || aim.rightActionState || aim.downActionState);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, EachDeviceInCoop, testing::Values(Device::KeyboardAndMouse, Device::Gamepad));
 
 }  // namespace
 }  // namespace kordo

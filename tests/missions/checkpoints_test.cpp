@@ -29,18 +29,26 @@ const CheckpointCase kCheckpoints[] = {
      "FinalRespawn",
      {"Shore Troops", "Pit Troops", "Outskirts Troops", "Works Troops"},
      {"Gate Troops", "Plataforma Boss Nivel 2"}},
-    {"Nivel 5", "Respawn", {"Siding Troops", "Hangar Troops", "Signal Troops"}, {"Train Troops", "Gorge Troops"}},
-    {"Nivel 5",
-     "FinalRespawn",
-     {"Hangar Troops", "Train Troops", "Freight Troops", "Engine Troops"},
-     {"Gorge Troops", "Bridge Guard"}},
+    {"Nivel 3", "Respawn", {"Cell Block Guards", "Guard Room Guards"}, {"Stairs Guards", "Yard Guards"}},
+    {"Nivel 3", "FinalRespawn", {"Cell Block Guards", "Stairs Guards", "Yard Guards"}, {"Despertar Boss"}},
     {"Nivel 4", "Respawn", {"Lower Reach Troops"}, {"Upper Reach Troops", "Mouth Troops", "Depot Troops"}},
     {"Nivel 4",
      "FinalRespawn",
      {"Lower Reach Troops", "Upper Reach Troops", "Mouth Troops", "Gorge Troops"},
      {"Motor Pool Troops", "Depot Troops"}},
-    {"Nivel 3", "Respawn", {"Cell Block Guards", "Guard Room Guards"}, {"Stairs Guards", "Yard Guards"}},
-    {"Nivel 3", "FinalRespawn", {"Cell Block Guards", "Stairs Guards", "Yard Guards"}, {"Despertar Boss"}},
+    {"Nivel 5", "Respawn", {"Siding Troops", "Hangar Troops", "Signal Troops"}, {"Train Troops", "Gorge Troops"}},
+    {"Nivel 5",
+     "FinalRespawn",
+     {"Hangar Troops", "Train Troops", "Freight Troops", "Engine Troops"},
+     {"Gorge Troops", "Bridge Guard"}},
+    {"Nivel 6",
+     "Respawn",
+     {"Bridgehead Troops", "Bridge Troops", "Gatehouse Troops"},
+     {"Helipad Troops", "Boss Final"}},
+    {"Nivel 6",
+     "FinalRespawn",
+     {"Bridge Troops", "Helipad Troops", "Silo Troops", "Armoury Troops"},
+     {"Causeway", "Boss Final"}},
 };
 
 /// What ends a level, broken in this order from where the hero stands. A level missing here is not finished by the
@@ -97,6 +105,18 @@ TEST_P(MissionCheckpointTest, BringsTheHeroBackToASafePlaceWithItsScoreAndEnemie
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionCheckpointTest, testing::ValuesIn(kCheckpoints));
+
+class MissionStartTest : public FightTest, public testing::WithParamInterface<const char*> {};
+
+// On nightmare, where any hit kills: whoever waits where the level starts is out of everybody's reach.
+TEST_P(MissionStartTest, NobodyShootsAHeroWhoWaitsAtTheStart) {
+  skipToPlay({.nightmare = true});
+  openScene(std::string_view(GetParam()));
+  EXPECT_FALSE(advanceUntil([] { return isHurt(); }, 30s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionStartTest,
+                         testing::Values("Nivel 1", "Nivel 2", "Nivel 3", "Nivel 4", "Nivel 5", "Nivel 6"));
 
 }  // namespace
 }  // namespace kordo

@@ -4,6 +4,13 @@ playthrough(FiringRange FROM "Mini Nivel Granada TnT" UNTIL Menu)
 playthrough(FiringRangeCoop --coop --immortal FROM "Mini Nivel Granada TnT" UNTIL Menu)
 playthrough(TurretRange FROM "Mini Nivel Turret" UNTIL Menu)
 
+# The whole game from the first start, through the six missions and the credits back to the menu.
+playthrough(Campaign --after EndCredits UNTIL Menu
+            STORED modoPesadillaDesbloqueado=true leaderboard=score_easy_6 leaderboard=time_easy_6 achievement=legend)
+playthrough(CampaignNightmare --nightmare --immortal --after EndCredits UNTIL Menu
+            STORED leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
+
+# Mission 1, from the first start: consent, title, menu, comic, landing, the level and the avalanche.
 playthrough(Mission1 UNTIL "Nivel 2 Intro"
             STORED nivel1EasyHecho=true minutosNivel1Easy estrellasNivel1Easy "Nivel 1scoreEasy" achievement=rookie)
 playthrough(Mission1Nightmare --nightmare --immortal UNTIL "Nivel 2 Intro"
@@ -32,6 +39,21 @@ playthrough(Mission4Nightmare --nightmare --immortal FROM "Nivel 4 Intro" UNTIL 
 # On nightmare one boat's shot is a death: it proves that the autopilot fights afloat.
 playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL "Nivel 5" STORED nivel4HardHecho=true)
 
-# Mission 5 stops at the menu until "Nivel 6 Intro" is in the game.
-playthrough(Mission5 FROM "Nivel 5" UNTIL Menu STORED nivel5EasyHecho=true achievement=maximum)
-playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL Menu STORED nivel5HardHecho=true)
+# Mission 5, from the rail yard to the volcano's comic.
+playthrough(Mission5 FROM "Nivel 5" UNTIL "Nivel 6 Intro" STORED nivel5EasyHecho=true achievement=maximum)
+playthrough(Mission5Nightmare --nightmare --immortal FROM "Nivel 5" UNTIL "Nivel 6 Intro" STORED nivel5HardHecho=true)
+
+# Mission 6, its ending and the credits, which open the nightmare and report the mission's score and time.
+playthrough(Mission6 FROM "Nivel 6 Intro" UNTIL Menu
+            STORED modoPesadillaDesbloqueado=true nivel1EasyHecho=false leaderboard=score_easy_6 leaderboard=time_easy_6
+                   achievement=legend)
+playthrough(Mission6Nightmare --nightmare --immortal FROM "Nivel 6 Intro" UNTIL Menu
+            STORED nivel1HardHecho=false leaderboard=score_nightmare_6 leaderboard=time_nightmare_6 achievement=commander)
+
+# Both heroes, each on his own device: every mission leads the pair on to the next, and a co-op game stores no record.
+playthrough(Mission2Coop --coop --immortal FROM "Nivel 2 Intro" UNTIL "Nivel 3 Intro")
+playthrough(Mission3Coop --coop --immortal FROM "Nivel 3 Intro" UNTIL "Nivel 4 Intro")
+playthrough(Mission4Coop --coop --immortal FROM "Nivel 4 Intro" UNTIL "Nivel 5")
+playthrough(Mission5Coop --coop --immortal FROM "Nivel 5" UNTIL "Nivel 6 Intro")
+playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
+playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" UNTIL Menu STORED mision=nivel0)

@@ -320,6 +320,18 @@ TEST_F(SoldierFamily, KnockBack) {
   EXPECT_NEAR(pushedBy("DesplazarEnemyRebote"), 0.2f, 0.02f);
 }
 
+TEST_F(SoldierFamily, ABodyThatFallsAgainstAWallIsPushedOffIt) {
+  startSafeLevel({});
+  const ObjectRef soldier = post("rifleman", {0, 20});
+  add("{use: world/effects/rebound, at: [0, 20.3], with: {size: [2, 0.4]}}");
+  advance(0.5s);
+  const Vec2 before = soldier.position();
+  soldier.send("enemyDead");
+  advance(1s);
+  EXPECT_NEAR(soldier.position().y - before.y, -0.2f, 0.05f);
+  EXPECT_NEAR(soldier.position().x, before.x, 0.01f);
+}
+
 TEST_F(SoldierFamily, DistanceToggleWakesOnlyTheLiving) {
   startSafeLevel({});
   const ObjectRef living = post("rifleman", {1, 12}, "name: A");

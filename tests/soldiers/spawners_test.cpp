@@ -113,6 +113,20 @@ TEST_F(Spawners, ABarrelsBlastStopsThemForGood) {
   }
 }
 
+TEST_F(Spawners, ASettledDoorWreckStaysUnderTheHero) {
+  for (const std::string kind : {"door", "armoured_door"}) {
+    startSafeLevel({});
+    const ObjectRef door = place("soldiers/" + kind, {0, 12});
+    advance(2s);
+    door.send("enemyDead");
+    advance(1.5s);
+    auto& picture = door.get<SpriteRenderer>();
+    picture.setOrder(100);
+    step();
+    EXPECT_EQ(picture.order(), 8) << kind;
+  }
+}
+
 TEST_F(Spawners, NobodyComesOutAfterTheLevelsEnd) {
   startSafeLevel({});
   for (const std::string kind : {"door", "barracks", "hatch", "ground_bunker"}) place("soldiers/" + kind, {0, 2.5f});

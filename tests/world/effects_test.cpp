@@ -1,3 +1,5 @@
+#include "engine/graphics/camera.h"
+#include "foundation/tags.h"
 #include "world/prop_test.h"
 
 namespace kordo {
@@ -58,6 +60,52 @@ TEST_F(SceneryEffects, TheBlinkingSignOffersHeartsOnEasyOnly) {
   }
 }
 
+TEST_F(SceneryEffects, AGunsFireballShowsOnlyWhileItBursts) {
+  const ObjectRef blast = place("heavy/parts/turret_blast", {0, 2});
+  auto& picture = blast.get<SpriteRenderer>();
+  advance(1s);
+  EXPECT_FALSE(picture.isEnabled());
+  blast.setActive(true);
+  advance(0.3s);
+  EXPECT_TRUE(picture.isEnabled());
+  advance(0.8s);
+  EXPECT_FALSE(picture.isEnabled());
+}
+
+TEST_F(SceneryEffects, TheGuideWaitsOverItsPlaceAndFliesOffOnceTheHeroLeaves) {
+  const ObjectRef arrow = place("world/effects/guide_arrow", {0, 0}).child("Flecha");
+  moveHero({0.5f, 0});
+  advance(1s);
+  EXPECT_EQ(arrow.position(), (Vec2{0, 0}));
+  moveHero({0, 3});
+  advance(1s);
+  EXPECT_NEAR(arrow.position().y, 5, 0.1f);  // At five units a second.
+  EXPECT_NEAR(arrow.position().x, 0, 0.01f);
+  moveHero({0, 0.5f});
+  step();
+  EXPECT_EQ(arrow.position(), (Vec2{0, 0}));
+}
+
+TEST_F(SceneryEffects, TheBoomGateShutsWhenItsTimeIsUp) {
+  const ObjectRef arm = place("world/effects/boom_gate", {0, 2}).child("Arm");
+  advance(2s);
+  EXPECT_NEAR(arm.rotation(), -84, 1);
+  advance(2s);
+  EXPECT_NEAR(arm.rotation(), 0, 1);
+}
+
+TEST_F(SceneryEffects, AWhiteFlashFillsTheViewsWidthAndFadesAway) {
+  const ObjectRef flash = place("world/effects/white_flash", {0, 0});
+  const ObjectRef sheet = flash.child("Blanco");
+  step(2);
+  const Camera& camera = findByTag(tag::MainCamera).get<Camera>();
+  EXPECT_NEAR(sheet.get<SpriteRenderer>().bounds().size().x, camera.view().size().x, 0.05f);
+  advance(0.6s);
+  EXPECT_NEAR(sheet.get<SpriteRenderer>().alpha(), 0.425f, 0.05f);
+  advance(0.7s);
+  EXPECT_FALSE(sheet.isActive());
+}
+
 TEST_F(SceneryEffects, ThePassingLandGoesRoundWithoutGaps) {
   const ObjectRef land = place("world/effects/passing_land", {30, 0});
   advance(60s);
@@ -65,6 +113,15 @@ TEST_F(SceneryEffects, ThePassingLandGoesRoundWithoutGaps) {
   for (const ObjectRef& stretch : land.child("Stretches").children()) heights.push_back(stretch.position().y);
   std::ranges::sort(heights);
   for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_NEAR(heights[i] - heights[i - 1], 8, 0.05f);
+}
+
+TEST_F(SceneryEffects, ThePassingLandShowsEachOfItsStretchesInTurn) {
+  const ObjectRef land =
+      add("{use: world/effects/passing_land, at: [30, 0], with: {stretches: [world/effects/verge_stretch, "
+          "world/effects/verge_farm, world/effects/verge_stretch, world/effects/verge_camp]}}");
+  std::vector<std::string> shown;
+  for (const ObjectRef& stretch : land.child("Stretches").children()) shown.push_back(stretch.childAt(0).name().str());
+  EXPECT_THAT(shown, testing::ElementsAre("Verge Stretch", "Verge Farm", "Verge Stretch", "Verge Camp"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/image.h"
 #include "foundation/state/run_state.h"
 #include "support/level_test.h"
 
@@ -32,6 +34,66 @@ TEST_F(Prison, TheZipLineCarriesKordoOverAWallAndSetsHimDown) {
   advance(1s);
   release("<Keyboard>/s");
   EXPECT_GT(hero().position().y, 3.4f);
+}
+
+// Kordo fights the prison with his fists, so that is what his weapon slot shows there; the partner keeps his rifle.
+TEST_F(Prison, TheWeaponBarShowsFistsInThePrisonAndTheRifleElsewhere) {
+  struct Case {
+    Name scene;
+    std::string_view kordo;
+  };
+  for (const auto& [scene, kordo] : {Case{"Nivel 1", "rifle"}, Case{"Nivel 3", "fists"}}) {
+    skipToPlay({.coop = true});
+    openScene(scene);
+    advance(1s);
+    const ObjectRef first = findByName("CanvasArmas").descendant("Bar/Slots").childAt(0);
+    const ObjectRef second = findByName("CanvasArmas2").descendant("Bar/Slots").childAt(0);
+    ASSERT_TRUE(first.isActive()) << scene.str();
+    EXPECT_EQ(first.get<Image>().sprite().id(), kordo) << scene.str();
+    EXPECT_EQ(second.get<Image>().sprite().id(), "rifle") << scene.str();
+  }
+}
+
+// The partner cannot ride it himself: he goes over with Kordo out of sight, and lands beside him, on the far side.
+TEST_F(Prison, InCoopTheZipLineTakesThePartnerOverTheWallWithKordo) {
+  startLevel({.coop = true, .name = "Nivel 3", .objects = R"(
+- {use: prison/block, with: {points: [[-3, 2], [3, 2], [3, 3.5], [-3, 3.5]]}}
+- {use: prison/zip_line, at: [0, 0.6], with: {to: [0, 4.4], time: 2}})"});
+  advance(2.5s);
+  const ObjectRef rider = partner();
+  moveHero({0, 0.6f});
+  advance(1s);
+  EXPECT_FALSE(rider.get<SpriteRenderer>().isEnabled() || secondHero().inControl);
+  EXPECT_GT(rider.position().y, 2);
+  advance(1.2s);
+  EXPECT_THAT(rider.position(), IsNear(hero().position() + Vec2{0.6f, 0}, 0.05f));
+  EXPECT_TRUE(rider.get<SpriteRenderer>().isEnabled() && secondHero().inControl);
+  EXPECT_FALSE(secondHero().godMode);
+
+  press("<Keyboard>/s");
+  advance(1s);
+  release("<Keyboard>/s");
+  EXPECT_GT(rider.position().y, 3.4f);
+}
+
+// Without Kordo's fists his partner would be shut in for good: once Kordo is out, a door gives way as he walks up.
+TEST_F(Prison, InCoopACellDoorGivesWayToThePartnerOnlyOnceKordoIsOut) {
+  for (const bool kordoIsOut : {false, true}) {
+    SCOPED_TRACE(kordoIsOut);
+    startLevel({.coop = true, .name = "Nivel 3", .objects = "- {use: prison/cell_door, at: [0.7, 1]}"});
+    const ObjectRef door = findByName("Puerta Celda");
+    if (kordoIsOut) {
+      RunState::vidas = RunState::vidas2 = HeroState::corazonRoto = 0;
+      hero().send("muertePlayer");
+    }
+    advance(10s);
+    ASSERT_EQ(HeroState::finPartidaCoop1, kordoIsOut);
+    press("<Keyboard>/w");
+    advance(2.5s);
+    release("<Keyboard>/w");
+    EXPECT_EQ(door.get<Collider>().isEnabled(), !kordoIsOut);
+    EXPECT_EQ(partner().position().y > 1.2f, kordoIsOut);
+  }
 }
 
 }  // namespace

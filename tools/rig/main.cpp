@@ -75,7 +75,12 @@ void addPhotoOptions(CLI::App& command, PhotoOptions& photos) {
 
 void addRunOptions(CLI::App& command, RunOptions& options) {
   command.add_option("--seconds", options.seconds, "Stop after this long")->check(CLI::NonNegativeNumber);
-  command.add_option("--until", options.until, "Stop when this scene loads; fail if it never does")->type_name("SCENE");
+  CLI::Option* until =
+      command.add_option("--until", options.until, "Stop when this scene loads; fail if it never does")
+          ->type_name("SCENE");
+  command.add_option("--after", options.after, "Count --until only once this scene has loaded")
+      ->type_name("SCENE")
+      ->needs(until);
   command.add_option("--script", options.script, "Timed input")->type_name("FILE");
   CLI::Option* autopilot =
       command.add_flag("--autopilot", options.autopilot, "Play by the routes in tests/playthroughs");

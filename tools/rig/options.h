@@ -44,6 +44,7 @@ struct PhotoOptions {
 struct RunOptions {
   std::optional<double> seconds;
   std::string until;
+  std::string after;  ///< `until` counts only once this scene has loaded.
   std::string script;
   bool autopilot = false;
   std::string route;

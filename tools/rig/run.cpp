@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/data_files.h"
@@ -57,11 +59,21 @@ int run(const StartOptions& start, const RunOptions& options) {
   World world(worldSettings(start));
   const DataReadAhead readAhead;
   if (!options.until.empty()) requireScene(options.until);
+  if (!options.after.empty()) requireScene(options.after);
   startGame(world, start);
 
   // The scene that `--scene` names has to load a second time to count.
   const std::size_t loadsToIgnore = start.scene.empty() ? 0 : world.sceneLoads().size();
-  const auto arrived = [&] { return world.sceneLoads().size() > loadsToIgnore && world.sceneName() == options.until; };
+  const auto hasLoaded = [&](const std::string& scene) {
+    const auto& loads = world.sceneLoads();
+    return std::any_of(loads.begin() + static_cast<std::ptrdiff_t>(loadsToIgnore), loads.end(),
+                       [&](const World::SceneLoad& load) { return load.scene == Name(scene); });
+  };
+  // With `after`, the menu that the credits lead to counts, and the one on the way in does not.
+  const auto arrived = [&] {
+    if (world.sceneLoads().size() <= loadsToIgnore || world.sceneName() != Name(options.until)) return false;
+    return options.after.empty() || hasLoaded(options.after);
+  };
 
   RunReport report(world);
   Photographer photographer(options.photos);

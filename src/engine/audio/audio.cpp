@@ -69,6 +69,7 @@ std::vector<Voice> Audio::audibleVoices() const {
   const ObjectRef camera = findByTag("MainCamera");
   std::vector<Voice> voices;
   for (const Ref<AudioSource>& source : playing_) {
+    if (source->paused_) continue;
     Voice voice{.id = source->voice_,
                 .file = source->recording_->file,
                 .seconds = source->seconds_,

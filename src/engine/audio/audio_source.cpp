@@ -26,6 +26,7 @@ void AudioSource::play() {
   if (!clip_ || !isEnabled() || !object().isActive()) return;
   recording_ = &clip_.recording();
   seconds_ = 0;
+  paused_ = false;
   voice_ = audio().admit(*this);
 }
 
@@ -50,6 +51,7 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::advanceOneFrame() {
+  if (paused_) return;
   const double length = recording_->length.count();
   seconds_ += static_cast<double>(std::max(pitch_, 0.f)) / kFramesPerSecond;
   if (seconds_ < length) return;

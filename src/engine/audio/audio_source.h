@@ -17,8 +17,15 @@ public:
   /// Puts that clip on the source and plays it.
   void play(Sound clip);
   void playUnlessPlaying();
-  void stop() { recording_ = nullptr; }
+  void stop() {
+    recording_ = nullptr;
+    paused_ = false;
+  }
   bool isPlaying() const { return recording_ != nullptr; }
+  /// Holds the clip where it has got to, unheard, until `resume`. A paused clip still counts as playing.
+  void pause() { paused_ = isPlaying(); }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
 
   Sound clip() const { return clip_; }
   /// Another clip stops the one that is playing.
@@ -53,6 +60,7 @@ private:
   bool fadesWithDistance_ = false;
 
   const Recording* recording_ = nullptr;  // While it plays.
+  bool paused_ = false;
   std::uint64_t voice_ = 0;
   double seconds_ = 0;
 };

@@ -23,6 +23,7 @@ Log& theLog() {
 
 spdlog::level::level_enum toSpdlog(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return spdlog::level::debug;
     case LogLevel::Info: return spdlog::level::info;
     case LogLevel::Warning: return spdlog::level::warn;
     case LogLevel::Error: break;

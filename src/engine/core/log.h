@@ -8,9 +8,15 @@
 
 namespace kordo {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug lines reach only the watcher: neither the log file nor the terminal gets them.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 void logLine(LogLevel level, std::string_view line);
+
+template <class... Args>
+void logDebug(fmt::format_string<Args...> format, Args&&... args) {
+  logLine(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void logInfo(fmt::format_string<Args...> format, Args&&... args) {

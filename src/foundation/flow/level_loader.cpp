@@ -25,6 +25,7 @@ void resetLevelProgress(int extraLifeCrates) {
 void CargarNivel::describe(Type<CargarNivel>& type) {
   type.field("levelName", &CargarNivel::levelName);
   type.field("numeroVidasExtrasNivel", &CargarNivel::numeroVidasExtrasNivel);
+  type.field("startsMission", &CargarNivel::startsMission);
   type.message("StartFadeOut", &CargarNivel::StartFadeOut);
   type.message("Salida", &CargarNivel::Salida);
   type.message("CargarNivelNoFade", &CargarNivel::CargarNivelNoFade);
@@ -33,7 +34,7 @@ void CargarNivel::describe(Type<CargarNivel>& type) {
 CargarNivel& CargarNivel::find() { return findByTag(tag::LevelLoader).get<CargarNivel>(); }
 
 void CargarNivel::onFirstFrame() {
-  resetLevelProgress(numeroVidasExtrasNivel);
+  if (startsMission) resetLevelProgress(numeroVidasExtrasNivel);
   restoreMasterVolume();
   input().showSystemPointer(false);
 }

@@ -29,6 +29,7 @@ private:
 
   SceneName levelName;
   int numeroVidasExtrasNivel = 0;
+  bool startsMission = true;  // The credits' loader leads to no mission, and leaves the last one's score be.
   bool _fadeOut = false;
   bool salida = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "foundation/tags.h"
@@ -89,23 +90,34 @@ private:
   bool enemyDead = false;
 };
 
-/// The bar of the second mission's robot.
+/// The bar of the second mission's robot, which also shows its wounds: of n of them, the first once it is down to
+/// n/(n+1) of its life, the next at (n-1)/(n+1), and so on. They go with the robot's death, which has fires of its own.
 class BarraDamageBossNivel2 : public BossLifeBar {
 public:
   static void describe(Type<BarraDamageBossNivel2>& type) {
     type.inherit<BossLifeBar>();
     type.field("dañoRojo", &BarraDamageBossNivel2::dañoRojo, optional);
+    type.field("heridas", &BarraDamageBossNivel2::heridas, optional);
   }
 
 private:
-  void flash() override { flashOverlay(*this, dañoRojo); }
+  // Every hit that it lives through.
+  void flash() override {
+    flashOverlay(*this, dañoRojo);
+    const int count = static_cast<int>(heridas.size());
+    for (int i = 0; i < count; ++i) {
+      if (contador * (count + 1) <= vida * (count - i)) show(heridas[i]);
+    }
+  }
 
   void EnemyDead() override {
     BossLifeBar::EnemyDead();
     hide(dañoRojo);
+    for (const ObjectRef& wound : heridas) hide(wound);
   }
 
   ObjectRef dañoRojo;
+  List<ObjectRef> heridas;
 };
 
 /// The bar of the bridge turret, which a barrel's blast can empty at once.
@@ -142,6 +154,7 @@ public:
     type.inherit<BossLifeBar>();
     type.field("damageExplosion", &BossDamage::damageExplosion);
     type.field("spriteBoss", &BossDamage::spriteBoss, optional);
+    type.field("mood", &BossDamage::mood, optional);
   }
 
 private:
@@ -155,10 +168,14 @@ private:
     return static_cast<int>(std::ranges::count_if(kLeastLifeByStage, [this](int least) { return contador < least; })) -
            1;
   }
-  void flash() override { flashRed(*this, spriteBoss); }
+  void flash() override {
+    flashRed(*this, spriteBoss);
+    if (mood) mood->setFloat("Wounds", static_cast<float>(std::max(stage(), 0)));
+  }
 
   int damageExplosion = 20;
   Ref<SpriteRenderer> spriteBoss;
+  Ref<Animator> mood;  // Told how hurt he is, 0 to 9, so that his face can show it.
 };
 
 KORDO_COMPONENT(BarraDamageBossNivel2);

@@ -4,6 +4,7 @@
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "hero/body/hero.h"
+#include "hero/death/hero_death.h"
 #include "hero/footprints.h"
 
 namespace kordo {
@@ -23,6 +24,8 @@ private:
 
   void onFrame() override {
     const HeroSide& partner = side().partner();
+    // With Kordo out of the game for good, nobody steers: the partner goes down with the boat.
+    if (carrying && side().runOver) return sink(partner);
     if (carrying) return partner.body().setPosition(position());
     // He may also come back to life beside Kordo while the ride goes on.
     if (HeroState::water && partner.isAlive() && !partner.runOver) embark(partner);
@@ -54,6 +57,12 @@ private:
     rider.showMarker(true);
     rider.endGodMode();
     rider.release(Hold::Aboard);
+  }
+
+  void sink(const HeroSide& partner) {
+    disembark(partner);
+    partner.body().setPosition(position());
+    partner.body().get<HeroDeath>().die();
   }
 
   ObjectRef barca;

@@ -83,7 +83,8 @@ protected:
     co_await wait(SceneFade::kDuration);
     const Name next = mission() > 0 ? kAfterMission[mission() - 1] : scene::Menu;
     resetLevelProgress(0);
-    loadScene(next);
+    // As in the menus, a mission that is not in the game yet leaves the way open to the menu only.
+    loadScene(sceneExists(next) ? next : scene::Menu);
   }
 
 private:

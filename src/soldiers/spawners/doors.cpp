@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "foundation/scene_names.h"
+#include "foundation/sprites/sprite_sorting.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/spawners/spawner.h"
@@ -175,6 +176,7 @@ private:
   Routine smoulder() {
     co_await wait(kWreckSettles);
     showSmoke();
+    if (const Ref<SpriteOrder> sorter = object().find<SpriteOrder>()) sorter->setEnabled(true);
     co_await wait(kReportDelay);
     const ObjectRef bossControl = findByName("Boss Control");
     if (!bossControl || !atFortress()) co_return;

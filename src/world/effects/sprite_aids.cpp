@@ -41,9 +41,13 @@ public:
   }
 
   void onFrame() override {
-    if (cruz.distanceTo(object().parent()) > distancia) {
+    logDebug("{}", Distan);
+    Distan = cruz.distanceTo(object().parent());
+    if (Distan > distancia) {
+      logDebug("En distancia");
       object().move(object().up() * velocidad * frameSeconds());
     } else {
+      logDebug("Reseteando");
       object().setPosition({0, 0});
     }
   }
@@ -52,6 +56,8 @@ private:
   ObjectRef cruz;
   float distancia = 1;
   float velocidad = 1;
+
+  float Distan = 0;
 };
 
 /// Marks a picture as one of the hero's effects.

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "foundation/state/hero_state.h"
 #include "foundation/state/weapon_state.h"
 #include "foundation/switches.h"
 #include "foundation/tags.h"
@@ -21,9 +22,13 @@ Routine revealRoom(List<ObjectRef> shades) {
   setAllActive(shades, false);
 }
 
-/// Where the hero must stand to punch its parent.
+/// Where the hero must stand to punch its parent. Once Kordo is out of a co-op game for good, his partner, who has no
+/// fists, only has to walk up to it: he would be shut in otherwise.
 class ColisionadorPuerta : public Component {
   void onTriggerStay(Collider& other) override {
+    if (other.hasTag(tag::Caida2) && HeroState::finPartidaCoop1 && !std::exchange(givenToPartner, true)) {
+      object().parent().send("AccionPuerta");
+    }
     if (!other.hasTag(tag::Caida)) return;
     WeaponState::puertaPrision = object().parent();
     WeaponState::juntoPuerta = true;
@@ -39,6 +44,8 @@ class ColisionadorPuerta : public Component {
     WeaponState::puertaPrision = {};
     WeaponState::juntoPuerta = false;
   }
+
+  bool givenToPartner = false;
 };
 
 /// A door that answers a punch. Its first child is its ColisionadorPuerta.

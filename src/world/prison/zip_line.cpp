@@ -4,13 +4,15 @@
 #include "engine/physics/rigid_body.h"
 #include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
+#include "hero/body/hero.h"
 #include "world/props/prop.h"
 
 namespace kordo {
 namespace {
 
 /// A zip line. Its first child is the rider, whom its animator moves while the hero travels unseen inside him: the
-/// trigger "tirolina" starts the ride, whose events set the sleepers below aside and set the hero down.
+/// trigger "tirolina" starts the ride, whose events set the sleepers below aside and set the hero down. In co-op the
+/// partner, who cannot ride it himself, goes over with him out of sight and is set down at his side.
 class TirolinaNivel3 : public Prop {
 public:
   static void describe(Type<TirolinaNivel3>& type) {
@@ -20,6 +22,8 @@ public:
   }
 
 private:
+  static constexpr Vec2 kStepAside{0.6f, 0};  // Where the partner is set down, beside Kordo.
+
   ObjectRef rider() const { return object().childAt(0); }
 
   void onTriggerEnter(Collider& other) override {
@@ -38,6 +42,37 @@ private:
     setCarried(player, true);
   }
 
+  void onFrame() override {
+    if (!rider().isActive()) return;
+    const HeroSide& partner = secondHero();
+    if (carryingPartner) return partner.body().setPosition(rider().position());
+    // He may also come back to life at Kordo's side halfway along.
+    if (partner.isAlive() && !partner.runOver) takeAboard(partner);
+  }
+
+  void takeAboard(const HeroSide& partner) {
+    Hero& passenger = partner.body().get<Hero>();
+    passenger.seize(Hold::Aboard);
+    passenger.setVisible(false);
+    passenger.showMarker(false);
+    partner.godMode = true;
+    setCarried(partner.body(), true);
+    partner.body().setPosition(rider().position());
+    carryingPartner = true;
+  }
+
+  void setPartnerDown(Vec2 where) {
+    carryingPartner = false;
+    const HeroSide& partner = secondHero();
+    Hero& passenger = partner.body().get<Hero>();
+    setCarried(partner.body(), false);
+    partner.body().setPosition(where + kStepAside);
+    passenger.setVisible(true);
+    passenger.showMarker(true);
+    passenger.endGodMode();
+    passenger.release(Hold::Aboard);
+  }
+
   /// While he rides, the line carries him over whatever stands below it, walls too.
   static void setCarried(const ObjectRef& player, bool carried) {
     if (const Ref<RigidBody> body = player.find<RigidBody>()) body->setKinematic(carried);
@@ -51,11 +86,13 @@ private:
     player.get<SpriteRenderer>().setEnabled(true);
     RunState::pisada = true;
     HeroState::controlJugador = !HeroState::_muerte;
+    if (carryingPartner) setPartnerDown(rider().position());
     rider().setActive(false);
   }
 
   List<ObjectRef> enemies;
   ObjectRef heroParent;
+  bool carryingPartner = false;
 };
 
 KORDO_COMPONENT(TirolinaNivel3);

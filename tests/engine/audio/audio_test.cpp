@@ -74,6 +74,23 @@ TEST_F(AudioTest, ASourceRestartsAsANewVoiceAndFallsSilentWithItsObject) {
   EXPECT_THAT(device.heard, IsEmpty());
 }
 
+TEST_F(AudioTest, APausedSoundFallsSilentAndGoesOnFromWhereItWas) {
+  AudioSource& source = addSource("clip: music/menu");
+  advance(1s);
+  source.pause();
+  advance(2s);
+  EXPECT_THAT(device.heard, IsEmpty());
+  EXPECT_TRUE(source.isPlaying());
+  source.resume();
+  step();
+  ASSERT_EQ(device.heard.size(), 1u);
+  EXPECT_NEAR(device.heard[0].seconds, 1, 0.02);
+  source.pause();
+  source.play();
+  step();
+  EXPECT_EQ(device.heard.at(0).seconds, 0);
+}
+
 TEST_F(AudioTest, AFarSourceIsTakenUpWhereItHasGotToWhenTheCameraComes) {
   const ObjectRef camera = add("{name: Camera, tag: MainCamera}");
   addSource("clip: vehicles/tank, loop: true, volume: 0.5, fadesWithDistance: true", {2, 30});

@@ -176,6 +176,21 @@ TEST_F(CombatTest, TheSecondHerosRocketFliesToHisOwnAim) {
   EXPECT_FALSE(rocket);
 }
 
+TEST_F(CombatTest, ARocketTrailsSmokeUntilItBlowsUp) {
+  WeaponState::mouseScreenPosition = {4, 0};
+  const ObjectRef barrel = dummy({4, 0}, "tag: Barril, layer: Obstaculo");
+  fire("rocket").childAt(0).send("PlayerLanzamiento", 1);
+  const auto puffs = [] {
+    return std::ranges::count_if(rootObjects(),
+                                 [](const ObjectRef& root) { return root.name() == "Humo Canion(Clone)"; });
+  };
+  advance(0.3s);
+  EXPECT_GT(puffs(), 3);
+  advanceUntil([&] { return !heard(barrel).empty(); }, 3s);
+  advance(1s);
+  EXPECT_EQ(puffs(), 0);
+}
+
 TEST_F(CombatTest, EveryEnemyShotHurtsAHeroWhoStandsStillAndMissesOneWhoLeaves) {
   for (const std::string name : {"enemy_bullet", "cannonball", "fireball", "enemy_grenade", "shell", "robot_shell"}) {
     for (const bool leaves : {false, true}) {

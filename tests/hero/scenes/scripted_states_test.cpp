@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "foundation/scene_names.h"
 #include "hero/body/first_hero.h"
 #include "support/level_test.h"
 
@@ -138,6 +139,23 @@ TEST_F(HeroScenesTest, InCoopThePartnerRidesAlongAndLandsBesideKordo) {
   EXPECT_THAT(rider.position(), IsNear(hero().position() + Vec2{0.6f, 0}, 0.05f));
   EXPECT_TRUE(rider.get<SpriteRenderer>().isEnabled() && secondHero().inControl);
   EXPECT_FALSE(secondHero().godMode);
+}
+
+// Nobody is left to steer once Kordo is out for good: his partner must not ride on unseen for ever.
+TEST_F(HeroScenesTest, InCoopThePartnerGoesDownWithTheBoatWhenKordoIsOut) {
+  startLevel({.coop = true,
+              .objects = "- {use: hero/dock, name: Start, override: {Control: {Control2Barca: remove, "
+                         "Control1Barca: {barca: Moored Boat}}}}"});
+  advance(2.5s);
+  hero().send("ActivarBarca");
+  moveHero({0, 2});
+  advance(1s);
+  ASSERT_FALSE(partner().get<SpriteRenderer>().isEnabled());
+  RunState::vidas = RunState::vidas2 = HeroState::corazonRoto = 0;
+  hero().send("muertePlayer");
+  EXPECT_TRUE(advanceUntil([] { return secondHero().dead; }, 8s));
+  EXPECT_TRUE(partner().get<SpriteRenderer>().isEnabled());
+  EXPECT_TRUE(advanceUntil([] { return sceneName() == scene::Menu; }, 12s));
 }
 
 TEST_F(HeroScenesTest, AVictimWhoDiesOutsideTheFinishingMoveLeavesAGagAlone) {

@@ -180,6 +180,16 @@ TEST_F(WeaponsTest, ClickingASlotSelectsItWithoutFiring) {
   EXPECT_EQ(arsenal.rounds(Weapon::Bazooka), 3);
 }
 
+// In co-op the mouse is the partner's: Kordo's bar answers only to his gamepad.
+TEST_F(WeaponsTest, InCoopAClickOnKordosSlotLeavesHisWeaponAlone) {
+  startLevel({.coop = true});
+  pickUp("rockets");
+  click(Canvas::toScreen().point(findByName("Bazoka").position()));
+  advance(0.5s);
+  EXPECT_EQ(arsenal.selected(), Weapon::Rifle);
+  EXPECT_EQ(arsenal.rounds(Weapon::Bazooka), 3);
+}
+
 TEST_F(WeaponsTest, AGamepadsLastRocketStillFliesToTheCursor) {
   startLevel();
   moveHero({0, 20});

@@ -23,6 +23,13 @@ constexpr std::array kGunnerPoses{
     GunnerPose{292.5f, 3, false}, GunnerPose{337.5f, 2, false}, GunnerPose{360, 1, true},
 };
 
+/// Where the twin gun's muzzle is in each pose's picture, looking left, in units from his feet. The two barrels sit
+/// a little either side of it, so that his bullets leave from the gun as he turns.
+constexpr std::array kMuzzles{
+    Vec2{0.22f, 0.87f}, Vec2{-0.51f, 0.63f}, Vec2{-0.61f, 0.27f}, Vec2{-0.35f, -0.09f}, Vec2{-0.06f, -0.19f},
+};
+constexpr float kBarrelSpread = 0.05f;
+
 /// The gunner who guards mission 5's last bridge with a gun in each hand. Its first two children are the guns.
 class BossLevel5 : public Component {
 public:
@@ -64,6 +71,7 @@ private:
     const auto& pose = *std::ranges::find_if(kGunnerPoses, [&](const GunnerPose& band) { return grados <= band.upTo; });
     animator().setFloat("rotacion", pose.pose);
     sprite().setFlipX(pose.mirrored);
+    aimGuns(pose);
 
     if (const std::optional<bool> seen = sightOfHero(object(), target.position())) playerVisible = *seen;
     if (playerVisible && !isPending(disparando)) disparando = start(fire());
@@ -72,11 +80,22 @@ private:
     if (canMove) walk();
   }
 
+  /// Puts the two guns at the muzzle of the pose on show, mirrored with the picture.
+  void aimGuns(const GunnerPose& pose) {
+    Vec2 muzzle = kMuzzles[static_cast<std::size_t>(pose.pose) - 1];
+    if (pose.mirrored) muzzle.x = -muzzle.x;
+    const Vec2 along = glm::normalize(muzzle - Vec2{0, 0.4f});
+    const Vec2 across{-along.y * kBarrelSpread, along.x * kBarrelSpread};
+    if (metralleta1) metralleta1.setLocalPosition(muzzle + across);
+    if (metralleta2) metralleta2.setLocalPosition(muzzle - across);
+  }
+
   Routine fire() {
     for (;;) {
       for (int volley = 0; volley < _bulletsPerBurst; ++volley) {
         if (!_enemyDead) {
           for (const ObjectRef& gun : {metralleta1, metralleta2}) spawn(enemyBullet, gun.position(), 0);
+          animator().setTrigger("disparo");
         }
         co_await wait(velocidadDisparo);
       }

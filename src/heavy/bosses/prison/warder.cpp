@@ -269,7 +269,8 @@ void ColisionadorBossNivel3::onPhysicsStep() {
 
 namespace {
 
-/// The zone where the sleeping boss lies, his object its first child. The hero's feet wake him.
+/// The zone where the sleeping boss lies, his object its first child. The hero's feet wake him. The crates fall behind
+/// the heroes once every one still standing has come up to the zone, so that none is shut out on the wrong side.
 class DespertarBoss : public Component {
 public:
   static void describe(Type<DespertarBoss>& type) {
@@ -288,9 +289,21 @@ private:
     _bossCollision->seguirKordo = true;
     hijo.send("Despertar");
     get<PolygonCollider>().setEnabled(false);
-    setAllActive({_blockingCrates, _escapeBoat}, true);
+    setAllActive({_escapeBoat}, true);
+    cratesDue = true;
   }
 
+  void onFrame() override {
+    if (!cratesDue) return;
+    const auto isBehind = [&](const HeroSide& hero) {
+      return hero.isAlive() && hero.body().position().y < position().y;
+    };
+    if (std::ranges::any_of(bothHeroes(), isBehind)) return;
+    _blockingCrates.setActive(true);
+    cratesDue = false;
+  }
+
+  bool cratesDue = false;
   ObjectRef hijo;
   ObjectRef _blockingCrates;
   ObjectRef _escapeBoat;

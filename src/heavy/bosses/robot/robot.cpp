@@ -13,7 +13,7 @@ namespace {
 
 /// The number that a sector collider is named by; 0 for any other name.
 int sectorNumber(Name name) {
-  const std::string_view text = name.str();
+  const std::string_view text = name.view();
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? number : 0;
