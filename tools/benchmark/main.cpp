@@ -103,7 +103,7 @@ double measure(int resting) {
   return milliseconds;
 }
 
-constexpr std::array kMissions{"Nivel 1", "Nivel 2", "Nivel 3", "Nivel 4", "Nivel 5"};
+constexpr std::array kMissions{"Nivel 1", "Nivel 2", "Nivel 3", "Nivel 4", "Nivel 5", "Nivel 6"};
 constexpr int kPaintedFrames = 600;
 constexpr int kFramesBeforePainting = 60;  // The scene's opening, and its sheets read in.
 
