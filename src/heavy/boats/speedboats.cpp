@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "heavy/aiming/aiming.h"
@@ -75,8 +76,7 @@ public:
     type.field("motorClip", &LanchaEnemy::motorClip);
     type.message("AplicarDestino", &LanchaEnemy::AplicarDestino);
     type.message("enemyDead", &LanchaEnemy::enemyDead);
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
   }
 
   void onCreate() override {

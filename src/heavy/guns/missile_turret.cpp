@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/hero_state.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
@@ -45,8 +46,7 @@ public:
     type.message("EnemyDead", &Self::EnemyDead);
     type.message("TurretReadyToFire", [](Self& turret) { turret.turretReadyToFire = true; });
     type.message("DamageOn", [](Self& turret) { turret.barraDamage.setActive(!turret._enemyDead); });
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
     describeSectorMessages<kLauncherSectors>(type);
   }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "heavy/aiming/aiming.h"
@@ -56,8 +57,7 @@ public:
     type.message("DispararBomba", &Self::DispararBomba);
     type.message("GoingBack", &Self::GoingBack);
     type.message("Fire", &Self::Fire);
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
   }
 
   bool isUp() const { return despegar; }

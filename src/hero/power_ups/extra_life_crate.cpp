@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "foundation/stands_its_ground.h"
 #include "hero/weapons/crate.h"
 
 namespace kordo {
@@ -20,8 +21,7 @@ public:
     type.field("bocadilloCorazon", &VidasCajon::bocadilloCorazon);
     type.field("GUICamara", &VidasCajon::GUICamara, optional);
     type.message("NumeroEnArray", &VidasCajon::NumeroEnArray);
-    type.ignore("DesplazarEnemy");
-    type.ignore("Huir");
+    standsItsGround(type);
   }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "foundation/sprites/sprite_sorting.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/hero_state.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
@@ -26,8 +27,7 @@ public:
     type.field("enemySaleAudio", &Arbusto::enemySaleAudio, optional);
     type.field("arbustoClip", &Arbusto::arbustoClip);
     type.message("enemyDead", &Arbusto::enemyDead);
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
   }
 
   void noticeHero() {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/hero_state.h"
 #include "foundation/tags.h"
 #include "soldiers/senses/compass.h"
@@ -79,8 +80,7 @@ public:
     type.message("ExplosionGordito", &Self::ExplosionGordito);
     type.message("muertoPorPlayer", &Self::muertoPorPlayer);
     type.message("enemyDead", &Self::enemyDead);
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
     describeCompassMessages(type);
   }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/scene_names.h"
 #include "foundation/sprites/sprite_sorting.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/spawners/spawner.h"
@@ -98,8 +99,7 @@ public:
     type.message("InstanciarEnemyRespawn", &TimedDoor::InstanciarEnemyRespawn);
     type.message("bunkerAmarilloTrue", [](TimedDoor& door) { door.highlight(true); });
     type.message("bunkerAmarilloFalse", [](TimedDoor& door) { door.highlight(false); });
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
   }
 
   void onCreate() override {

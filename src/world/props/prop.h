@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/stands_its_ground.h"
 
 namespace kordo {
 
@@ -14,12 +15,6 @@ protected:
   /// The wreck needs no more animating after that long.
   void stopAnimatorIn(Seconds delay);
   void playOwnSound() const;
-  /// Lets flee zones and blasts find a receiver.
-  template <class T>
-  static void standsItsGround(Type<T>& type) {
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
-  }
 };
 
 // For links that may be left empty.

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "heavy/aiming/aiming.h"
@@ -30,8 +31,7 @@ public:
     type.field("_activationZone", &Self::_activationZone);
     type.message("BossOn", &Self::BossOn);
     type.message("EnemyDead", &Self::EnemyDead);
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
   }
 
   bool isArmed() const override { return _bossOn; }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "heavy/aiming/aiming.h"
@@ -46,8 +47,7 @@ public:
     type.field("_walkingSpeed", &Self::_walkingSpeed);
     type.field("canMove", &Self::canMove);
     type.message("enemyDead", &Self::Muerte);
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
   }
 
 private:

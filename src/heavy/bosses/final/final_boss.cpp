@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/debug/boss_tuning.h"
 #include "foundation/flow/scene_fade.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "heavy/aiming/aiming.h"
@@ -80,8 +81,7 @@ public:
     type.message("ThrowRumbleAttack", &Self::ThrowRumbleAttack);
     type.message("ThrowSpecialAttack", &Self::ThrowSpecialAttack);
     type.message("SpecialAttackTriggerSound", &Self::SpecialAttackTriggerSound);
-    type.ignore("Huir");
-    type.ignore("DesplazarEnemy");
+    standsItsGround(type);
   }
 
   BossController() {

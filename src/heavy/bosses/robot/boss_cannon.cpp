@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/hero_side.h"
 #include "heavy/aiming/aiming.h"
 #include "heavy/damage/emplacement.h"
@@ -37,8 +38,7 @@ public:
     type.field("impactoAudio", &Self::impactoAudio);
     type.field("detectarPuntero", &Self::detectarPuntero, optional);
     describeSectorMessages<kCannonSectors>(type);
-    type.ignore("DesplazarEnemy");
-    type.ignore("Huir");
+    standsItsGround(type);
   }
 
   void aim(const AimSector& sector) {

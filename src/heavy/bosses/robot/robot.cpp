@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "foundation/scene_names.h"
+#include "foundation/stands_its_ground.h"
 #include "foundation/state/hero_side.h"
 #include "heavy/aiming/aiming.h"
 #include "heavy/damage/emplacement.h"
@@ -236,8 +237,7 @@ public:
     type.field("instBullet", &Self::instBullet);
     type.message("BossOn", &Self::BossOn);
     type.message("EnemyDead", &Self::EnemyDead);
-    type.ignore("DesplazarEnemy");
-    type.ignore("Huir");
+    standsItsGround(type);
   }
 
 private:
