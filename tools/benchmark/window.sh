@@ -9,6 +9,14 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
+# Tools that only this measurement needs, so ./check does not install them.
+for tool in perf xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$0 needs $tool: on Debian, apt-get install linux-perf xdotool xvfb" >&2
+    exit 1
+  fi
+done
+
 scene=${1:-}
 seconds=${2:-10}
 game=${KORDO:-build/release/kordo}
