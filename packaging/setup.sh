@@ -37,9 +37,15 @@ install_packages() {
 }
 
 # A compiler can take most of a gigabyte, so a small machine runs fewer of them than it has cores.
+# KORDO_JOBS caps the count on a machine that is busy with other work.
 build_jobs() {
   local cores gigabytes
-  cores=$(nproc)
+  cores=${KORDO_JOBS:-$(nproc)}
   gigabytes=$(awk '/^MemTotal/ { print int($2 / 1000000) }' /proc/meminfo)
   echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
+}
+
+# How many tests run side by side: one a core, or KORDO_JOBS.
+test_jobs() {
+  echo "${KORDO_JOBS:-$(nproc)}"
 }
