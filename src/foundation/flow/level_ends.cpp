@@ -149,6 +149,8 @@ private:
     stopMissionClock();
     co_await wait(kResultTime);
     RunState::FinNivel = true;
+    // No scene loads next, so the fade is plain black: the briefing fades in over it.
+    SceneFade::find().FadeOut(SceneFade::kPlainBlack);
     co_await wait(kBriefingDelay);
     camaraInformeNivel5.setActive(true);
   }

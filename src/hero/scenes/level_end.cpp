@@ -180,7 +180,9 @@ private:
       hideHud();
       co_return;
     }
-    const bool hasBriefing = mission() == 1 || mission() == 5;
+    // Mission 5's last line runs its own result screen and briefing; a fade from here would black out the result
+    // as soon as it shows.
+    const bool hasBriefing = mission() == 1;
     if (hasBriefing) SceneFade::find().FadeOut();
     co_await wait(kBeat);
     if (hasBriefing) {

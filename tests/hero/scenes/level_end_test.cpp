@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/image.h"
+#include "foundation/flow/scene_fade.h"
 #include "foundation/scene_names.h"
+#include "foundation/tags.h"
 #include "support/level_test.h"
 
 namespace kordo {
@@ -83,6 +86,33 @@ TEST_F(LevelEndTest, TheLastLineOfMission5EndsItOnce) {
   briefing.setActive(false);
   advance(3s);
   EXPECT_FALSE(briefing.isActive());
+}
+
+// Mission 5's result screen stays in full view until the postcard: nothing fades over it, and no loading picture
+// shows where no scene loads.
+TEST_F(LevelEndTest, Mission5ShowsItsResultUnfadedThenThePostcard) {
+  startLevel({.name = "Nivel 5"});
+  const ObjectRef briefing = add("{name: Briefing, active: false}");
+  add("{name: End, at: [0, 2], layer: Zone, BoxCollider: {size: [2, 0.4], trigger: true}, "
+      "FinNivel5: {CanvasPantallaTiempo: Canvas Pantalla Tiempo Nivel, camaraInformeNivel5: Briefing}}");
+  SceneFade::find().FadeIn();  // as when the level has loaded
+  advance(3s);
+  moveHero({0, 2});
+  const auto showsResult = [] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); };
+  ASSERT_TRUE(advanceUntil(showsResult, 12s));
+  const ObjectRef fade = findByTag(tag::SceneFade);
+  const auto black = [&] {
+    const ObjectRef screen = fade.child("Black");
+    return screen.isActive() && screen.get<Image>().color().a > 0.05f;
+  };
+  for (int step = 0; step < 8; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_FALSE(black()) << "the result screen is fading out";
+    advance(0.5s);
+  }
+  EXPECT_TRUE(advanceUntil([&] { return briefing.isActive(); }, 4s));
+  EXPECT_TRUE(black());
+  EXPECT_FALSE(fade.child("Loading").isActive());
 }
 
 // A hero who steps off the boat (or back over the last line) and on again has started his ending already.
