@@ -146,6 +146,23 @@ TEST_F(ResultsTest, TheMissionSelectShowsWhatWasEarned) {
   EXPECT_FALSE(select.get<Image>().isEnabled());
 }
 
+// Times from a file edited by hand: below nothing they are no time, which any finish beats; seconds carry over.
+TEST_F(ResultsTest, StoredTimesOutOfRangeNeverBlockANewBest) {
+  store().setString("nivel1EasyHecho", "true");
+  const struct {
+    int minutes, seconds;
+    std::string read;
+  } cases[] = {{-2, 5, "0:00"}, {3, -1, "0:00"}, {2, 99999, "999:39"}, {INT_MAX, INT_MAX, "999:07"}};
+  for (const auto& stored : cases) {
+    SCOPED_TRACE(stored.read);
+    store().setInt("minutosNivel1Easy", stored.minutes);
+    store().setInt("segundosNivel1Easy", stored.seconds);
+    EXPECT_EQ(MissionRecord(1).bestTime().text(), stored.read);
+    finish("Nivel 1", {5, 10});
+    EXPECT_EQ(MissionRecord(1).bestTime().text(), "5:10");
+  }
+}
+
 TEST_F(ResultsTest, StoredStarsOutOfRangeShowTheNearestCount) {
   const ObjectRef select = add(R"(
     RecordTimeManager: {record: ./*, imagenEstrella: ./*, spriteEstrellas: "hud/result/stars_{0..6}"}

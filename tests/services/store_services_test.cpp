@@ -136,6 +136,27 @@ TEST_F(StoreServicesTest, TheProfileKeepsTheBestAndShowsItAfterARestart) {
   EXPECT_FALSE(findByTag("Store Screen"));
 }
 
+// A profile edited by hand keeps what still makes sense; one that is not a profile at all is set aside.
+TEST_F(StoreServicesTest, AnOddProfileKeepsWhatItCan) {
+  userFiles().write("profile.json", R"({"achievements": {"phone": 1e9, "rookie": "x", "jaws": -4},
+      "leaderboards": {"score_easy_2": 185, "time_easy_2": null}, "events": [1, 2]})");
+  provide<GameService>(std::make_unique<LocalProfile>());
+  profile().signIn([](bool) {});
+  advance(0.1s);
+  EXPECT_TRUE(profile().isUnlocked("phone"));
+  EXPECT_FALSE(profile().isUnlocked("rookie") || profile().isUnlocked("jaws"));
+  EXPECT_EQ(profile().best("score_easy_2"), 185);
+  EXPECT_EQ(profile().best("time_easy_2"), std::nullopt);
+  EXPECT_TRUE(userFiles().read("profile.json"));
+
+  userFiles().write("profile.json", "[1, 2]");
+  provide<GameService>(std::make_unique<LocalProfile>());
+  profile().signIn([](bool) {});
+  advance(0.1s);
+  EXPECT_EQ(profile().best("score_easy_2"), std::nullopt);
+  EXPECT_FALSE(userFiles().read("profile.json"));
+}
+
 TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeRead) {
   const struct {
     const char* cloud;

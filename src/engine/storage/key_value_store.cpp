@@ -1,7 +1,12 @@
 #include "engine/storage/key_value_store.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/storage/user_files.h"
@@ -13,6 +18,23 @@ using Json = nlohmann::json;
 
 constexpr const char* kFileName = "progress.json";
 constexpr int kIndent = 2;
+
+/// Numbers out of range are brought to the nearest that fits; what has no place in the store reads as nothing.
+std::optional<KeyValueStore::Value> readValue(const Json& value) {
+  if (value.is_number_unsigned()) {
+    return static_cast<int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT_MAX));
+  }
+  if (value.is_number_integer()) {
+    return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), INT_MIN, INT_MAX));
+  }
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) return std::nullopt;
+    return static_cast<float>(std::clamp<double>(number, -FLT_MAX, FLT_MAX));
+  }
+  if (value.is_string()) return value.get<std::string>();
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -59,12 +81,12 @@ void KeyValueStore::load() {
 
   try {
     for (const auto& [key, value] : Json::parse(*text).get<Json::object_t>()) {
-      if (value.is_number_integer()) {
-        values_[key] = value.get<int>();
-      } else if (value.is_number_float()) {
-        values_[key] = value.get<float>();
+      if (std::optional<Value> read = readValue(value)) {
+        values_[key] = std::move(*read);
       } else {
-        values_[key] = value.get<std::string>();
+        // One odd entry, edited by hand or from some other build, must not cost the player the rest.
+        logWarning("{}: \"{}\" holds {}, and is left out", files_.pathOf(kFileName), key, value.dump());
+        unsaved_ = true;
       }
     }
   } catch (const Json::exception& error) {

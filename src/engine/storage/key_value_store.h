@@ -31,9 +31,9 @@ public:
   void save();
   bool hasUnsavedChanges() const { return unsaved_; }
 
-private:
   using Value = std::variant<int, float, std::string>;
 
+private:
   template <typename T>
   T get(std::string_view key, T fallback) const;
   void set(std::string_view key, Value value);

@@ -1,6 +1,9 @@
 #include "platform/store_services/local_profile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/scene/template_loading.h"
 #include "engine/storage/storage.h"
@@ -19,6 +22,24 @@ void openScreen(Name screen) {
   if (!findByTag("Store Screen")) spawn(loadTemplate(screen));
 }
 
+/// Reads what it can of one section: an entry of the wrong kind, edited by hand, is dropped alone.
+template <typename Number, typename Tidy>
+void readSection(const nlohmann::json& json, const char* section, std::map<std::string, Number>& into, Tidy tidy) {
+  const auto found = json.find(section);
+  if (found == json.end() || !found->is_object()) return;
+  for (const auto& [id, entry] : found->items()) {
+    const nlohmann::json& value = entry;
+    const bool fits = std::is_unsigned_v<Number>   ? value.is_number_unsigned()
+                      : std::is_integral_v<Number> ? value.is_number_integer()
+                                                   : value.is_number() && std::isfinite(value.get<double>());
+    if (fits) {
+      into[id] = tidy(value.get<Number>());
+    } else {
+      logWarning("{}: the {} entry \"{}\" holds {}, and is left out", kProfileFile, section, id, value.dump());
+    }
+  }
+}
+
 }  // namespace
 
 void LocalProfile::signIn(Done done) {
@@ -33,10 +54,15 @@ void LocalProfile::load() {
   if (!text) return;
   try {
     const auto json = nlohmann::json::parse(*text);
-    json.at("achievements").get_to(achievements_);
-    json.at("leaderboards").get_to(leaderboards_);
-    json.at("events").get_to(events_);
+    if (!json.is_object()) return userFiles().setAside(kProfileFile);
+    readSection(json, "achievements", achievements_,
+                [](double percent) { return std::clamp(percent, 0.0, kUnlocked); });
+    readSection(json, "leaderboards", leaderboards_, [](std::int64_t best) { return best; });
+    readSection(json, "events", events_, [](std::uint64_t count) { return count; });
   } catch (const nlohmann::json::exception&) {
+    achievements_.clear();
+    leaderboards_.clear();
+    events_.clear();
     userFiles().setAside(kProfileFile);
   }
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr int kMostStars = 6;
 constexpr int kMostStarsBelowSeconds = 180;
 constexpr int kSecondsPerStar = 30;
+constexpr int kLongestMinutes = 999;  // Past any mission's length, and far from overflowing once in seconds.
 
 }  // namespace
 
@@ -35,7 +36,12 @@ bool MissionRecord::wasEverCompleted() const {
 void MissionRecord::markCompleted() const { store().setString(completionKey(mission_, RunState::easy), "true"); }
 
 MissionTime MissionRecord::bestTime() const {
-  return {store().getInt(key("minutos")), store().getInt(key("segundos"))};
+  const int minutes = store().getInt(key("minutos"));
+  const int seconds = store().getInt(key("segundos"));
+  // A time from a file edited by hand: below nothing it is no time at all, and seconds past the minute carry over.
+  if (minutes < 0 || seconds < 0) return {};
+  const int carried = std::min(minutes, kLongestMinutes) + std::min(seconds / 60, kLongestMinutes);
+  return {std::min(carried, kLongestMinutes), seconds % 60};
 }
 
 int MissionRecord::stars() const { return std::clamp(store().getInt(key("estrellas")), 0, kMostStars); }

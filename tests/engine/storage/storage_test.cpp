@@ -1,5 +1,7 @@
 #include "engine/storage/storage.h"
 
+#include <cfloat>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -69,7 +71,7 @@ TEST_F(StorageTest, ChangesReachTheDiskWithinASecondEvenWhilePaused) {
 
 TEST_F(StorageTest, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
   const std::pair<const char*, const char*> cases[] = {{R"({"idioma": )", "progress.json.unreadable"},
-                                                       {R"({"idioma": 2, "z": []})", "progress.json.unreadable-2"},
+                                                       {R"({"idioma": 2, "z": [)", "progress.json.unreadable-2"},
                                                        {"[1]", "progress.json.unreadable-3"}};
   for (const auto& [text, aside] : cases) {
     std::ofstream(folder / "progress.json") << text;
@@ -80,6 +82,31 @@ TEST_F(StorageTest, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
     store().save();
   }
   for (const auto& [text, aside] : cases) EXPECT_EQ(onDisk(aside), text);
+}
+
+// A file edited by hand, or by some other build, loses only what the store cannot hold; the rest of the progress
+// stays, and the next save writes a file that reads again.
+TEST_F(StorageTest, OddValuesAreLeftOutOrBroughtInRangeAndTheRestIsKept) {
+  std::ofstream(folder / "progress.json") << R"({"nivel1EasyHecho": "true", "estrellasNivel1Easy": 6,
+      "huge": 99999999999, "tiny": -99999999999, "unsigned": 18446744073709551615, "far": 1e300, "farther": -1e300,
+      "empty": null, "yes": true, "list": [1], "nested": {"a": 1}})";
+  relaunch();
+  EXPECT_EQ(store().getString("nivel1EasyHecho"), "true");
+  EXPECT_EQ(store().getInt("estrellasNivel1Easy"), 6);
+  EXPECT_EQ(store().getInt("huge"), INT_MAX);
+  EXPECT_EQ(store().getInt("tiny"), INT_MIN);
+  EXPECT_EQ(store().getInt("unsigned"), INT_MAX);
+  EXPECT_EQ(store().getFloat("far"), FLT_MAX);
+  EXPECT_EQ(store().getFloat("farther"), -FLT_MAX);
+  for (const char* key : {"empty", "yes", "list", "nested"}) EXPECT_FALSE(store().has(key)) << key;
+  EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+  store().save();
+  relaunch();
+  EXPECT_THAT(takeErrors(), testing::IsEmpty());
+  EXPECT_EQ(store().getFloat("far"), FLT_MAX);
+  EXPECT_EQ(store().getString("nivel1EasyHecho"), "true");
+  EXPECT_FALSE(fs::exists(folder / "progress.json.unreadable"));
 }
 
 TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndPlayGoesOn) {
