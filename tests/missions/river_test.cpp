@@ -1,3 +1,5 @@
+#include "foundation/scene_names.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/hero_state.h"
 #include "foundation/state/run_state.h"
 #include "platform/store_services/local_profile.h"
@@ -32,6 +34,30 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToBoard
 
   moveHero(findByName("Barca Atrezo 3").position());
   EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+}
+
+// Only Kordo steers a boat. Out of the game for good on the beach or between the rides, he leaves his partner nowhere
+// to go, and the co-op game ends; past the last ride the partner fights on alone.
+TEST_F(RiverTest, WithKordoOutForGoodHisPartnerIsNeverLeftAshoreBelowTheRides) {
+  const struct {
+    const char* where;
+    Vec2 spot;
+    bool gameOver;
+  } cases[] = {{"on the beach", {1, 2}, true}, {"at the weir", {1, 23}, true}, {"in the canyon", {0, 60}, false}};
+  for (const auto& [where, spot, gameOver] : cases) {
+    SCOPED_TRACE(where);
+    skipToPlay({.nightmare = true, .coop = true});
+    openScene("Nivel 4");
+    advance(3s);
+    RunState::vidas = RunState::vidas2 = 0;
+    moveHero(spot);
+    secondHero().body().setPosition(spot + Vec2{0.8f, 0});
+    advance(0.5s);
+    hero().send("muertePlayer");
+    advanceUntil([] { return sceneName() == scene::Menu; }, 20s);
+    EXPECT_EQ(sceneName() == scene::Menu, gameOver);
+    EXPECT_EQ(secondHero().isAlive(), !gameOver);
+  }
 }
 
 // Turned back to where the ride began, Kordo lands on the beach, and may set off again.

@@ -165,7 +165,24 @@ private:
   ObjectRef _control;
 };
 
+/// Ground from which the only way on is by boat. Only Kordo steers one: out of the game for good, he leaves his
+/// partner nowhere to go, so after a moment the partner's run ends too, and with it the co-op game.
+class NobodyAtTheHelm : public Component {
+  static constexpr Seconds kPatience = 4s;
+
+  void onTriggerStay(Collider& other) override {
+    const HeroSide& partner = secondHero();
+    if (!other.hasTag(partner.feetTag) || !firstHero().runOver || partner.dead) return;
+    if ((stranded += frameTime()) < kPatience) return;
+    logInfo("Nobody is left to steer the boat");
+    partner.body().get<HeroDeath>().die();
+  }
+
+  Seconds stranded{};
+};
+
 KORDO_COMPONENT(HeroBoating);
+KORDO_COMPONENT(NobodyAtTheHelm);
 KORDO_COMPONENT(Barca);
 KORDO_COMPONENT(Control1Barca);
 KORDO_COMPONENT(Control2Barca);
