@@ -58,12 +58,19 @@ TEST_F(FiringZonesTest, UnderTheTunnelRoofKordoCannotFire) {
   EXPECT_EQ(fireOnce().layer, layer("Bullet"));
 }
 
-TEST_F(FiringZonesTest, BehindTheBridgeSandbagsHeFiresOverThem) {
-  openMission("Nivel 6");
-  moveHero({-1.6f, 12.2f});
-  EXPECT_EQ(fireOnce().layer, layer("HighShot"));
-  moveHero({-0.2f, 11});
-  EXPECT_EQ(fireOnce().layer, layer("Bullet"));
+TEST_F(FiringZonesTest, CloseBehindSandbagsHeFiresOverThem) {
+  const std::tuple<Name, Vec2, Vec2> cases[] = {
+      {"Nivel 6", {-1.6f, 12.2f}, {-0.2f, 11}},  // on the bridge's deck
+      {"Nivel 5", {1.4f, 8.1f}, {0.2f, 7.4f}},   // in the sidings
+  };
+  for (const auto& [scene, behind, away] : cases) {
+    restart();
+    openMission(scene);
+    moveHero(behind);
+    EXPECT_EQ(fireOnce().layer, layer("HighShot")) << scene;
+    moveHero(away);
+    EXPECT_EQ(fireOnce().layer, layer("Bullet")) << scene;
+  }
 }
 
 TEST_F(FiringZonesTest, FromTheBombingLineHisShotsCarryFarEnoughForTheHelicopter) {
