@@ -114,11 +114,19 @@ TEST_F(Armour, AHangarsTankWaitsForItsDoorAndDrivesOutBeforeItFires) {
 TEST_F(Armour, ATruckDrivesToItsStopAndUnloadsItsCount) {
   startSafeLevel({});
   const ObjectRef truck = place("heavy/truck", {-4, 7}).child("Camion");
+  const ObjectRef target = truck.child("Bunker Amarillo");
   advance(2s);
   EXPECT_EQ(truck.position().x, -4);
+  EXPECT_TRUE(target.isActive());  // Standing, it shows where a grenade should go.
   moveHero({-1, 4});
+  advance(0.5s);
+  EXPECT_FALSE(target.isActive());
   EXPECT_EQ(countSpawned("Recruit(Clone)", 20s), 3);
   EXPECT_THAT(truck.position(), IsNear(Vec2(-1, 7), 0.21f));
+  EXPECT_TRUE(target.isActive());
+  hit(truck.position() + Vec2{0, 0.2f}, "Granada");
+  advance(1s);
+  EXPECT_FALSE(target.isActive());
 }
 
 }  // namespace
