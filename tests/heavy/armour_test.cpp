@@ -42,6 +42,16 @@ TEST_F(Armour, EverythingFallsToItsOwnWeaponsForItsOwnPoints) {
   }
 }
 
+TEST_F(Armour, ADugInGunShotToPiecesStaysWorthNothing) {
+  startSafeLevel({});
+  place("heavy/tank_dug_in", {0, 8});
+  hitRepeatedly({0, 8.05f}, tag::Bullet, 11);
+  advance(0.5s);
+  hit({0, 8.05f}, "Granada");  // Before the wreck is cleared away.
+  advance(4s);
+  EXPECT_EQ(RunState::score, 0);
+}
+
 TEST_F(Armour, ARealGrenadeOrRocketWrecksAnyOfThem) {
   for (const std::string explosive : {"grenade", "rocket"}) {
     for (const std::string what :
