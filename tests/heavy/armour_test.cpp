@@ -42,6 +42,16 @@ TEST_F(Armour, EverythingFallsToItsOwnWeaponsForItsOwnPoints) {
   }
 }
 
+TEST_F(Armour, ADugInGunShotToPiecesStaysWorthNothing) {
+  startSafeLevel({});
+  place("heavy/tank_dug_in", {0, 8});
+  hitRepeatedly({0, 8.05f}, tag::Bullet, 11);
+  advance(0.5s);
+  hit({0, 8.05f}, "Granada");  // Before the wreck is cleared away.
+  advance(4s);
+  EXPECT_EQ(RunState::score, 0);
+}
+
 TEST_F(Armour, ARealGrenadeOrRocketWrecksAnyOfThem) {
   for (const std::string explosive : {"grenade", "rocket"}) {
     for (const std::string what :
@@ -114,11 +124,19 @@ TEST_F(Armour, AHangarsTankWaitsForItsDoorAndDrivesOutBeforeItFires) {
 TEST_F(Armour, ATruckDrivesToItsStopAndUnloadsItsCount) {
   startSafeLevel({});
   const ObjectRef truck = place("heavy/truck", {-4, 7}).child("Camion");
+  const ObjectRef target = truck.child("Bunker Amarillo");
   advance(2s);
   EXPECT_EQ(truck.position().x, -4);
+  EXPECT_TRUE(target.isActive());  // Standing, it shows where a grenade should go.
   moveHero({-1, 4});
+  advance(0.5s);
+  EXPECT_FALSE(target.isActive());
   EXPECT_EQ(countSpawned("Recruit(Clone)", 20s), 3);
   EXPECT_THAT(truck.position(), IsNear(Vec2(-1, 7), 0.21f));
+  EXPECT_TRUE(target.isActive());
+  hit(truck.position() + Vec2{0, 0.2f}, "Granada");
+  advance(1s);
+  EXPECT_FALSE(target.isActive());
 }
 
 }  // namespace

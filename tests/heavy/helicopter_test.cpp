@@ -84,6 +84,17 @@ TEST_F(Helicopter, FallsToAHundredBulletsOrThreeGrenades) {
   }
 }
 
+TEST_F(Helicopter, ThrownGrenadesCountOnceEach) {
+  openHelipad();
+  moveHero({0.6f, 34});
+  advance(3s);
+  for (int grenade = 1; grenade <= 3; ++grenade) {
+    EXPECT_FALSE(helicopter().get<Animator>().getBool("explosion")) << grenade;
+    launch("grenade", helicopter().position());
+  }
+  EXPECT_TRUE(helicopter().get<Animator>().getBool("explosion"));
+}
+
 TEST_F(Helicopter, ItsBarShowsATenthOfItsDamageAPicture) {
   openHelipad();
   const ObjectRef barObject = helicopter().child("Barra Damage");

@@ -170,7 +170,8 @@ private:
       logWarning("Helicopter should turn back");
       return GoingBack(true);
     }
-    const bool grenade = other.hasTag(tag::Granada, tag::GranadaNew);
+    // A grenade counts once, by its burst ("Granada"): the grenade itself ("GranadaNew") lands in the same place.
+    const bool grenade = other.hasTag(tag::Granada);
     if (!grenade && !(other.hasTag(tag::Bullet) && !__enemyDead)) return;
     if (!isPending(&Helicoptero::FinImpacto)) {
       SPRDaño.setActive(true);

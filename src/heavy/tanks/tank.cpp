@@ -75,6 +75,14 @@ public:
     if (other.hasTag(tag::Caida)) crushHero();
   }
 
+  /// Its gun has been wrecked: the tank is finished with it, and nothing that lands on the wreck counts any more.
+  void gunLost() {
+    dead = true;
+    setEnabled(false);
+    stopRoutines();
+    cancelCalls();
+  }
+
   void onTriggerStay(Collider& other) override {
     if (dead || !other.hasTag(tag::Granada, tag::Bullet_Tanque)) return;
     if (other.hasTag(tag::Bullet_Tanque)) wonderAtFriendlyFire(*this, cartelPregunta);
@@ -258,10 +266,8 @@ private:
     hide(barraDamage);
     const ObjectRef tank = object().parent();
     tank.get<Animator>().setEnabled(false);
-    IAEnemyTanque& crew = tank.get<IAEnemyTanque>();
-    crew.setEnabled(false);
-    crew.stopRoutines();
-    crew.cancelCalls();
+    tank.get<IAEnemyTanque>().gunLost();
+    tank.get<EnemyTanqueAnimationManager>().gunLost();
     callLater(kRemovalDelay, [tank] { tank.send("ApagarObjeto"); });
   }
 

@@ -35,6 +35,11 @@ public:
 
   void onCreate() override;
   void aim(const AimSector& sector);
+  /// The gun on a fixed mount has been wrecked, and took the tank with it: the hull neither turns nor dies again.
+  void gunLost() {
+    dead = true;
+    setEnabled(false);
+  }
 
 private:
   void setMotion(bool running, bool arming);
