@@ -117,6 +117,33 @@ TEST_F(LevelFlowTest, ACameraWithNoRobotToWatchKeepsToTheHero) {
   EXPECT_NEAR(camera.position().y, 3.2f, 0.05f);
 }
 
+// In co-op the camera follows the point between the heroes, holds still while they are too far apart, and follows
+// sideways only where the camera is free.
+TEST_F(LevelFlowTest, InCoopTheCameraKeepsBetweenTheHeroesAndWaitsForTheOneBehind) {
+  RunState::cooperativo = true;
+  nameScene(scene::Nivel2);
+  add("[{name: Kordo, tag: Player}, {name: KordoTrix, tag: Player2, active: false}, {use: kit/coop_target}, "
+      "{use: kit/main_camera}]");
+  camera = findByName("Main Camera");
+  const ObjectRef kordo = findByName("Kordo");
+  const ObjectRef partner = findByName("KordoTrix");
+  ASSERT_TRUE(partner);
+  const auto placeBoth = [&](Vec2 first, Vec2 second) {
+    kordo.setPosition(first);
+    partner.setPosition(second);
+    advance(6s);
+  };
+  placeBoth({2, 2}, {2, 4});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(0, 4.2f), 0.02f));
+  placeBoth({2, 2}, {2, 8});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(0, 4.2f), 0.02f));
+  camera.send("CamaraLibreTrue");
+  placeBoth({2, 6}, {2, 8});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(2, 8.2f), 0.02f));
+  placeBoth({-6, 7}, {4, 7});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(2, 8.2f), 0.02f));
+}
+
 TEST_F(LevelFlowTest, ZoomsAndOverlappingShakesLeaveTheCameraAsItWas) {
   load();
   const Camera& lens = camera.get<Camera>();
