@@ -7,6 +7,7 @@
 #include "foundation/flow/scene_fade.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/level_music.h"
+#include "foundation/sound/volume_settings.h"
 #include "foundation/state/run_state.h"
 #include "support/game_test.h"
 
@@ -117,6 +118,33 @@ TEST_F(LevelFlowTest, ACameraWithNoRobotToWatchKeepsToTheHero) {
   EXPECT_NEAR(camera.position().y, 3.2f, 0.05f);
 }
 
+// In co-op the camera follows the point between the heroes, holds still while they are too far apart, and follows
+// sideways only where the camera is free.
+TEST_F(LevelFlowTest, InCoopTheCameraKeepsBetweenTheHeroesAndWaitsForTheOneBehind) {
+  RunState::cooperativo = true;
+  nameScene(scene::Nivel2);
+  add("[{name: Kordo, tag: Player}, {name: KordoTrix, tag: Player2, active: false}, {use: kit/coop_target}, "
+      "{use: kit/main_camera}]");
+  camera = findByName("Main Camera");
+  const ObjectRef kordo = findByName("Kordo");
+  const ObjectRef partner = findByName("KordoTrix");
+  ASSERT_TRUE(partner);
+  const auto placeBoth = [&](Vec2 first, Vec2 second) {
+    kordo.setPosition(first);
+    partner.setPosition(second);
+    advance(6s);
+  };
+  placeBoth({2, 2}, {2, 4});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(0, 4.2f), 0.02f));
+  placeBoth({2, 2}, {2, 8});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(0, 4.2f), 0.02f));
+  camera.send("CamaraLibreTrue");
+  placeBoth({2, 6}, {2, 8});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(2, 8.2f), 0.02f));
+  placeBoth({-6, 7}, {4, 7});
+  EXPECT_THAT(camera.position(), IsNear(Vec2(2, 8.2f), 0.02f));
+}
+
 TEST_F(LevelFlowTest, ZoomsAndOverlappingShakesLeaveTheCameraAsItWas) {
   load();
   const Camera& lens = camera.get<Camera>();
@@ -158,6 +186,31 @@ TEST_F(LevelFlowTest, MusicKeepsToThePlayersSettingThroughDucksAndChanges) {
   EXPECT_FALSE(theme.isPlaying());
   EXPECT_TRUE(music.audioMusic[3]->isPlaying());
   EXPECT_EQ(music.audioMusic[3]->volume(), 0);
+}
+
+// A door's creak follows the effects setting once, whether or not a hero has already set the scene's mix by it.
+TEST_F(LevelFlowTest, ASoundTakesThePlayersSettingOnce) {
+  static struct : SoundDevice {
+    void play(std::span<const Voice> voices) override { heard.assign(voices.begin(), voices.end()); }
+    std::vector<Voice> heard;
+  } device;
+  const struct {
+    bool heroSetsTheMix;
+    const char* clip;
+    bool fx;
+  } cases[] = {{false, "props/metal_door", true}, {true, "props/metal_door", true}, {true, "music/mission_3", false}};
+  for (const auto& each : cases) {
+    restart();
+    audio().setDevice(&device);
+    store().setFloat("fx", 0.5f);
+    store().setFloat("music", 0.5f);
+    if (each.heroSetsTheMix) audio().setEffectsVolume(storedFxLevel());
+    add(fmt::format("{{AudioSource: {{clip: {}, volume: 0.8, playOnEnable: true}}, PlayAudio: {{fx: {}}}}}", each.clip,
+                    each.fx));
+    step(2);
+    ASSERT_EQ(device.heard.size(), 1u) << each.clip;
+    EXPECT_FLOAT_EQ(device.heard[0].gain, 0.4f) << each.clip;
+  }
 }
 
 TEST_F(LevelFlowTest, RelaysPassAnimationEventsOn) {

@@ -92,6 +92,7 @@ private:
   static constexpr Seconds kGetaway = 3.4s;
   static constexpr Seconds kResultTime = 6s;
 
+  // Once only: a second touch would run the whole ending, result screen and fade, twice over.
   void onTriggerEnter(Collider& other) override {
     if (!endsMission(other) || std::exchange(hecho, true)) return;
     if (!endCoopMission()) start(escape());
@@ -136,6 +137,7 @@ private:
   static constexpr Seconds kResultTime = 4s;
   static constexpr Seconds kBriefingDelay = 2s;
 
+  // Once only, as the boat's getaway.
   void onTriggerEnter(Collider& other) override {
     if (!endsMission(other) || std::exchange(hecho, true)) return;
     if (!endCoopMission()) start(finish(findByTag(tag::Player)));

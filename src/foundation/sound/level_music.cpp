@@ -140,13 +140,19 @@ private:
   bool changeAudio = false;
 };
 
-/// Scales its own source by the player's effects or music setting.
+/// Makes a source follow the player's effects setting or, without `fx`, the music setting. Effects take theirs from the
+/// scene's mix, which the hero sets too: scaling the source as well would apply the setting twice over.
+void followVolumeSetting(AudioSource& source, bool fx) {
+  fx ? audio().setEffectsVolume(storedFxLevel()) : source.scaleVolume(storedMusicLevel());
+}
+
+/// Its own source follows the player's setting.
 class PlayAudio : public Component {
 public:
   static void describe(Type<PlayAudio>& type) { type.field("fx", &PlayAudio::fx); }
 
 private:
-  void onFirstFrame() override { get<AudioSource>().scaleVolume(fx ? storedFxLevel() : storedMusicLevel()); }
+  void onFirstFrame() override { followVolumeSetting(get<AudioSource>(), fx); }
 
   bool fx = true;
 };
@@ -161,7 +167,7 @@ public:
 
 private:
   void onCreate() override {
-    for (const Ref<AudioSource>& source : audioSound) source->scaleVolume(fx ? storedFxLevel() : storedMusicLevel());
+    for (const Ref<AudioSource>& source : audioSound) followVolumeSetting(*source, fx);
   }
 
   List<Ref<AudioSource>> audioSound;
