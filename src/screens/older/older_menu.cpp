@@ -66,6 +66,8 @@ private:
 
   void onCreate() override { input().showSystemPointer(true); }
 
+  // The menu once faded the sound out after a difficulty was chosen. It switches itself off in that same step, so the
+  // fade only ever ran when the map's way back showed it again, and silenced the menu for good: it is left out.
   void onFrame() override {
     const bool gamepad = JoystickState::mandoDetectado;
     controlesImage->setSprite(controlesSprite[spanishOrEnglish() + (gamepad ? 0 : kFirstKeyboardPicture)]);
