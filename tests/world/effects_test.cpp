@@ -125,13 +125,16 @@ TEST_F(SceneryEffects, ThePassingLandShowsEachOfItsStretchesInTurn) {
   EXPECT_THAT(shown, testing::ElementsAre("Verge Stretch", "Verge Farm", "Verge Stretch", "Verge Camp"));
 }
 
-TEST_F(SceneryEffects, RocketsSplashInAPondAndTheHeroKnowsWhenHisFeetAreInOne) {
+TEST_F(SceneryEffects, RocketsSplashOnlyIfTheyComeDownInAPondAndTheHeroKnowsWhenHisFeetAreInOne) {
   place("scenery/ground/pond", {0, 4});
   const ObjectRef wet = place("combat/rocket", {0, 3.65f}).child("Bazoka Misil");
   const ObjectRef dry = place("combat/rocket", {3, 3.65f}).child("Bazoka Misil");
   step(2);
   EXPECT_TRUE(wet.get<Animator>().getBool("water"));
   EXPECT_FALSE(dry.get<Animator>().getBool("water"));
+  wet.setPosition({3, 4});  // Over the far bank.
+  step(2);
+  EXPECT_FALSE(wet.get<Animator>().getBool("water"));
 
   EXPECT_FALSE(HeroState::water);
   moveHero({0, 4});

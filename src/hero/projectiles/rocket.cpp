@@ -62,6 +62,8 @@ private:
 
   void onTriggerExit(Collider& other) override {
     if (other.hasTag("RestosExplosion")) restos = true;
+    // Water only splashes a rocket that comes down in it, not one that flies on over the far bank.
+    if (other.hasTag(tag::Water)) animator().setBool("water", false);
   }
 
   void explode() {
