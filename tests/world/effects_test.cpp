@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "world/prop_test.h"
 
@@ -122,6 +123,26 @@ TEST_F(SceneryEffects, ThePassingLandShowsEachOfItsStretchesInTurn) {
   std::vector<std::string> shown;
   for (const ObjectRef& stretch : land.child("Stretches").children()) shown.push_back(stretch.childAt(0).name().str());
   EXPECT_THAT(shown, testing::ElementsAre("Verge Stretch", "Verge Farm", "Verge Stretch", "Verge Camp"));
+}
+
+TEST_F(SceneryEffects, RocketsSplashOnlyIfTheyComeDownInAPondAndTheHeroKnowsWhenHisFeetAreInOne) {
+  place("scenery/ground/pond", {0, 4});
+  const ObjectRef wet = place("combat/rocket", {0, 3.65f}).child("Bazoka Misil");
+  const ObjectRef dry = place("combat/rocket", {3, 3.65f}).child("Bazoka Misil");
+  step(2);
+  EXPECT_TRUE(wet.get<Animator>().getBool("water"));
+  EXPECT_FALSE(dry.get<Animator>().getBool("water"));
+  wet.setPosition({3, 4});  // Over the far bank.
+  step(2);
+  EXPECT_FALSE(wet.get<Animator>().getBool("water"));
+
+  EXPECT_FALSE(HeroState::water);
+  moveHero({0, 4});
+  step(2);
+  EXPECT_TRUE(HeroState::water);
+  moveHero({0, 0});
+  step(2);
+  EXPECT_FALSE(HeroState::water);
 }
 
 }  // namespace

@@ -35,8 +35,18 @@ protected:
   void onDeactivate() override { removeMarker(); }
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Water) && !std::exchange(water, true)) animator().setBool("water", true);
+    if (other.hasTag(tag::Water) && ++watersOver == 1) setWater(true);
     if (other.hasTag(tag::TargetGranadaNew)) onLandingPointTouched();
+  }
+
+  // It splashes only if it comes down in the water, not if it has merely passed over some on its way to the bank.
+  void onTriggerExit(Collider& other) override {
+    if (other.hasTag(tag::Water) && watersOver > 0 && --watersOver == 0 && !activarOnda) setWater(false);
+  }
+
+  void setWater(bool wet) {
+    water = wet;
+    animator().setBool("water", wet);
   }
 
   virtual void onLandingPointTouched() = 0;
@@ -80,6 +90,7 @@ protected:
   bool activarOnda = false;
   bool hecho = false;
   bool water = false;
+  int watersOver = 0;  // Overlapping stretches of water under it.
 
 private:
   static constexpr int kVariants = 4;

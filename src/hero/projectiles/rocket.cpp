@@ -58,10 +58,15 @@ private:
   void onTriggerEnter(Collider& other) override {
     if (other.hasTag(tag::Boss)) explode();
     if (other.hasTag("RestosExplosion")) restos = false;
+    if (other.hasTag(tag::Water)) ++watersOver;
   }
 
   void onTriggerExit(Collider& other) override {
     if (other.hasTag("RestosExplosion")) restos = true;
+    // The water tells it "Water"; it splashes only if it comes down there, not if it flies on over the far bank.
+    if (other.hasTag(tag::Water) && watersOver > 0 && --watersOver == 0 && !activarOnda) {
+      animator().setBool("water", false);
+    }
   }
 
   void explode() {
@@ -87,6 +92,7 @@ private:
   Vec2 target{0, 0};
   float _distan = 0;  // Half the way.
   bool activarOnda = false;
+  int watersOver = 0;  // Overlapping stretches of water under it.
 };
 
 /// Draws which of its paint jobs a rocket wears.

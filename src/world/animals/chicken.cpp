@@ -43,6 +43,7 @@ public:
 
   void onTriggerEnter(Collider& other) override {
     if (other.hasTag(tag::Player, tag::Player2) && polloAsado) return serve(other);
+    // A dead chicken, roast or not, neither flaps nor cackles when a soldier trips over it.
     if (_enemyDead) return;
     if (other.hasTag(tag::Enemy)) return SiguienteWaypoint();
     if (other.hasTag(tag::Bullet, tag::BulletTanque, tag::Bullet_Tanque, tag::Tnt, tag::Bazoka)) {

@@ -125,6 +125,26 @@ TEST_F(CombatTest, AGrenadeInWaterSplashesAndStillKills) {
   EXPECT_THAT(heard(swimmer), Contains("dead"));
 }
 
+TEST_F(CombatTest, GrenadesAndRocketsSplashOnlyWhereTheyComeDown) {
+  struct Case {
+    const char* weapon;
+    Vec2 aim;
+    const char* state;
+  };
+  // The water lies across the way, from 1.4 to 2.4 up the screen.
+  for (const Case& shot : {Case{"grenade", {0, 1.9f}, "Splash"}, Case{"grenade", {0, 3}, "Explosion"},
+                           Case{"rocket", {0, 1.9f}, "Splash"}, Case{"rocket", {0, 3.4f}, "Explosion"}}) {
+    restart();
+    add("{at: [0, 1.9], tag: Water, layer: Water, CircleCollider: {radius: 0.5, trigger: true}, WaterZone: {}}");
+    WeaponState::mouseScreenPosition = shot.aim;
+    const ObjectRef projectile = fire(shot.weapon).childAt(0);
+    if (std::string_view(shot.weapon) == "rocket") projectile.send("PlayerLanzamiento", 1);
+    const auto landed = [&] { return projectile.get<Animator>().state().isOneOf("Splash", "Explosion"); };
+    ASSERT_TRUE(advanceUntil(landed, 4s)) << shot.weapon << " at " << shot.aim.y;
+    EXPECT_EQ(projectile.get<Animator>().state().str(), shot.state) << shot.weapon << " at " << shot.aim.y;
+  }
+}
+
 TEST_F(CombatTest, ASwallowedGrenadeLeavesABangAndNoMarker) {
   WeaponState::mouseScreenPosition = {0, 3};
   const ObjectRef grenade = fire("grenade").childAt(0);
