@@ -151,6 +151,7 @@ Seconds EnemyIASoldado::drawReload() const {
 
 void EnemyIASoldado::faceTarget() {
   if (_enemyDead || estado == state::Idle || !objetivo || object().distanceTo(objetivo) >= rangoAtaque) return;
+  // He goes on turning while either hero stands: one whose partner has fallen must not see soldiers walk backwards.
   if (HeroState::_muerte && Hero2State::_muerte2) return;
   if (const CompassPoint* point = sectorToward(position(), objetivo.position())) face(*point);
 }
