@@ -228,16 +228,19 @@ TEST_F(SoldierFamily, OnlyThoseWithPermissionThrowGrenades) {
   }
 }
 
-TEST_F(SoldierFamily, InCoopAThrowIsNotHeldUpWhileKordoIsDown) {
-  startSafeLevel({.coop = true});
-  HeroState::_muerte = true;
-  std::size_t thrown = 0;
-  for (int i = 0; i < 60 && thrown == 0; ++i) {
-    const ObjectRef soldier = post("rifleman", {0, 2.5f}, "with: {grenades: true}");
-    thrown += appearances(tag::GranadaNew, 2.3s).size();
-    soldier.parent().destroy();
+TEST_F(SoldierFamily, InCoopThrowsGoOnWhileKordoIsDown) {
+  for (const std::string kind : {"rifleman", "shield"}) {
+    startSafeLevel({.coop = true});
+    HeroState::_muerte = true;
+    HeroState::controlJugador = false;
+    std::size_t thrown = 0;
+    for (int i = 0; i < 60 && thrown == 0; ++i) {
+      const ObjectRef soldier = post(kind, {0, 2.5f}, kind == "rifleman" ? "with: {grenades: true}" : kStandingStill);
+      thrown += appearances(tag::GranadaNew, 2.3s).size();
+      soldier.parent().destroy();
+    }
+    EXPECT_GT(thrown, 0u) << kind;
   }
-  EXPECT_GT(thrown, 0u);
 }
 
 TEST_F(SoldierFamily, TakesAnEscapeRouteOnlyIfItIsWhole) {
