@@ -228,6 +228,18 @@ TEST_F(SoldierFamily, OnlyThoseWithPermissionThrowGrenades) {
   }
 }
 
+TEST_F(SoldierFamily, InCoopThePartnerIsSeenWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    startSafeLevel({.coop = true});
+    moveHero({-12, 2.5f});
+    add("{use: scenery/base/solid, at: [-6, 2.5], BoxCollider: {size: [0.2, 9]}}");  // Between him and the soldier.
+    partner().setPosition({0, 0});
+    HeroState::_muerte = kordoDown;
+    post("rifleman", {0, 2.5f});
+    EXPECT_EQ(appearances(tag::BulletEnemy, 6s).empty(), !kordoDown) << "Kordo down " << kordoDown;
+  }
+}
+
 TEST_F(SoldierFamily, InCoopThrowsGoOnWhileKordoIsDown) {
   for (const std::string kind : {"rifleman", "shield"}) {
     startSafeLevel({.coop = true});

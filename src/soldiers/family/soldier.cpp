@@ -108,16 +108,24 @@ void EnemyIASoldado::dieIfFortressHasFallen() {
 
 // Sight and targets
 
+ObjectRef EnemyIASoldado::heroToWatch() const {
+  // A fallen Kordo has no body to be seen by, and may lie far behind: his partner would go unnoticed.
+  const bool partnerAlone = RunState::cooperativo && HeroState::_muerte && player2 && !Hero2State::_muerte2;
+  return partnerAlone ? player2 : targetPlayer;
+}
+
 ObjectRef EnemyIASoldado::thingInSight() const {
-  if (!targetPlayer) return {};
-  const auto hit = lineCast(position(), targetPlayer.position());
+  const ObjectRef hero = heroToWatch();
+  if (!hero) return {};
+  const auto hit = lineCast(position(), hero.position());
   return hit ? hit->object() : ObjectRef();
 }
 
 void EnemyIASoldado::look() {
   const ObjectRef thing = thingInSight();
   if (!thing) return;
-  const bool seen = thing.hasTag(tag::Player) || (playerVisible && !thing.hasTag(tag::Escenario, tag::Caja));
+  const bool seen =
+      thing.hasTag(tag::Player, tag::Player2) || (playerVisible && !thing.hasTag(tag::Escenario, tag::Caja));
   if (seen != playerVisible && logsSight) logInfo("Colisionando con {}", seen ? "Kordo" : "Escenario");
   playerVisible = seen;
 }
