@@ -228,6 +228,33 @@ TEST_F(SoldierFamily, OnlyThoseWithPermissionThrowGrenades) {
   }
 }
 
+TEST_F(SoldierFamily, InCoopThePartnerIsSeenWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    startSafeLevel({.coop = true});
+    moveHero({-12, 2.5f});
+    add("{use: scenery/base/solid, at: [-6, 2.5], BoxCollider: {size: [0.2, 9]}}");  // Between him and the soldier.
+    partner().setPosition({0, 0});
+    HeroState::_muerte = kordoDown;
+    post("rifleman", {0, 2.5f});
+    EXPECT_EQ(appearances(tag::BulletEnemy, 6s).empty(), !kordoDown) << "Kordo down " << kordoDown;
+  }
+}
+
+TEST_F(SoldierFamily, InCoopThrowsGoOnWhileKordoIsDown) {
+  for (const std::string kind : {"rifleman", "shield"}) {
+    startSafeLevel({.coop = true});
+    HeroState::_muerte = true;
+    HeroState::controlJugador = false;
+    std::size_t thrown = 0;
+    for (int i = 0; i < 60 && thrown == 0; ++i) {
+      const ObjectRef soldier = post(kind, {0, 2.5f}, kind == "rifleman" ? "with: {grenades: true}" : kStandingStill);
+      thrown += appearances(tag::GranadaNew, 2.3s).size();
+      soldier.parent().destroy();
+    }
+    EXPECT_GT(thrown, 0u) << kind;
+  }
+}
+
 TEST_F(SoldierFamily, TakesAnEscapeRouteOnlyIfItIsWhole) {
   startSafeLevel({});
   add("{name: Escape, children: [{name: $n, each: [[3, 2], [3, 2], [3, 2], [3, 2]]}]}");

@@ -59,6 +59,15 @@ TEST_F(Spawners, Counts) {
   }
 }
 
+TEST_F(Spawners, AFallenFenceEmptiesABarracksFromAfar) {
+  startSafeLevel({});
+  add(R"([{use: soldiers/barracks, name: Far Barracks, at: [0, 30]},
+          {use: world/fence, at: [0, 4], IAValla: {ordenObjeto: /Far Barracks}}])");
+  EXPECT_EQ(soldiersIn(6s), 0);
+  hit({0, 4.3f}, "GranadaNew");
+  EXPECT_EQ(soldiersIn(30s), 7);
+}
+
 TEST_F(Spawners, WhatWrecksThem) {
   const struct {
     std::string kind;

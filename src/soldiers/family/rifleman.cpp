@@ -200,7 +200,9 @@ void Rifleman::OpcionGranada() {
 
 void Rifleman::throwGrenade() {
   setPose(pose::Grenade, false);
-  if (HeroState::_muerte || lanzada) return;
+  // With Kordo down in co-op he throws at his partner; waiting for Kordo would leave him a statue, perhaps for good.
+  const bool aHeroStands = !HeroState::_muerte || (RunState::cooperativo && !Hero2State::_muerte2);
+  if (!aHeroStands || lanzada) return;
   spawn(granadaEnemy, position());
   lanzada = true;
   callLater(kThrowTime, [this] { lanzarGranada = lanzada = false; });

@@ -41,7 +41,9 @@ public:
   }
 
   void Disparar() {
-    if (!HeroState::controlJugador) return;
+    // Nothing is thrown while a script holds the hero; in co-op the partner counts too, or Kordo's fall would leave
+    // the soldier going through the motions with nothing in his hand.
+    if (!HeroState::controlJugador && !(RunState::cooperativo && Hero2State::controlJugador2)) return;
     _disparando = true;
     spawn(granadaEnemy, position());
     callLater(drawReload(), &EnemyShield::DisparoFin);

@@ -108,16 +108,24 @@ void EnemyIASoldado::dieIfFortressHasFallen() {
 
 // Sight and targets
 
+ObjectRef EnemyIASoldado::heroToWatch() const {
+  // A fallen Kordo has no body to be seen by, and may lie far behind: his partner would go unnoticed.
+  const bool partnerAlone = RunState::cooperativo && HeroState::_muerte && player2 && !Hero2State::_muerte2;
+  return partnerAlone ? player2 : targetPlayer;
+}
+
 ObjectRef EnemyIASoldado::thingInSight() const {
-  if (!targetPlayer) return {};
-  const auto hit = lineCast(position(), targetPlayer.position());
+  const ObjectRef hero = heroToWatch();
+  if (!hero) return {};
+  const auto hit = lineCast(position(), hero.position());
   return hit ? hit->object() : ObjectRef();
 }
 
 void EnemyIASoldado::look() {
   const ObjectRef thing = thingInSight();
   if (!thing) return;
-  const bool seen = thing.hasTag(tag::Player) || (playerVisible && !thing.hasTag(tag::Escenario, tag::Caja));
+  const bool seen =
+      thing.hasTag(tag::Player, tag::Player2) || (playerVisible && !thing.hasTag(tag::Escenario, tag::Caja));
   if (seen != playerVisible && logsSight) logInfo("Colisionando con {}", seen ? "Kordo" : "Escenario");
   playerVisible = seen;
 }
@@ -151,6 +159,7 @@ Seconds EnemyIASoldado::drawReload() const {
 
 void EnemyIASoldado::faceTarget() {
   if (_enemyDead || estado == state::Idle || !objetivo || object().distanceTo(objetivo) >= rangoAtaque) return;
+  // He goes on turning while either hero stands: one whose partner has fallen must not see soldiers walk backwards.
   if (HeroState::_muerte && Hero2State::_muerte2) return;
   if (const CompassPoint* point = sectorToward(position(), objetivo.position())) face(*point);
 }

@@ -67,7 +67,9 @@ protected:
   virtual void StopLinecasting() { setEnabled(false); }
   virtual void HuirFin();
 
-  /// The first thing on the line to the hero, if anything.
+  /// Kordo; or, in co-op while he is down and his partner stands, the partner.
+  ObjectRef heroToWatch() const;
+  /// The first thing on the line to that hero, if anything.
   ObjectRef thingInSight() const;
   bool stepTowardWaypoint();
   /// Takes that route from its start, with no more draws between laps.
