@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/data_check.h"
 #include "engine/storage/storage.h"
@@ -210,6 +211,29 @@ TEST_F(LevelFlowTest, ASoundTakesThePlayersSettingOnce) {
     step(2);
     ASSERT_EQ(device.heard.size(), 1u) << each.clip;
     EXPECT_FLOAT_EQ(device.heard[0].gain, 0.4f) << each.clip;
+  }
+}
+
+// Soldiers' cries, their shots and a tank's blast go through the same effects mix: none scales itself by the setting
+// again, which would make them fall away twice as fast as the slider.
+TEST_F(LevelFlowTest, EnemySoundsLeaveTheEffectsSettingToTheMix) {
+  const auto volumesAt = [&](const char* templateName, float fx) {
+    restart();
+    store().setFloat("fx", fx);
+    RunState::__fx = fx;
+    const ObjectRef placed = place(templateName, {0, 20});
+    step();
+    std::vector<float> volumes;
+    for (const Ref<AudioSource>& source : placed.findAllInChildren<AudioSource>()) {
+      volumes.push_back(source->volume());
+    }
+    return volumes;
+  };
+  for (const char* templateName : {"soldiers/rifleman", "combat/enemy_bullet", "heavy/tank"}) {
+    SCOPED_TRACE(templateName);
+    const std::vector<float> full = volumesAt(templateName, 1);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(volumesAt(templateName, 0.25f), full);
   }
 }
 

@@ -21,8 +21,6 @@ void EnemyTanqueAnimationManager::describe(Type<EnemyTanqueAnimationManager>& ty
   type.message("enemyDead", &Self::enemyDead);
 }
 
-void EnemyTanqueAnimationManager::onCreate() { explosion->scaleVolume(RunState::__fx); }
-
 void EnemyTanqueAnimationManager::aim(const AimSector& sector) {
   if (!dead && object().distanceTo(firstHero().body()) > distancia) animator().setFloat("rotacion", sector.pose);
 }

@@ -33,7 +33,6 @@ class EnemyTanqueAnimationManager : public Component {
 public:
   static void describe(Type<EnemyTanqueAnimationManager>& type);
 
-  void onCreate() override;
   void aim(const AimSector& sector);
   /// The gun on a fixed mount has been wrecked, and took the tank with it: the hull neither turns nor dies again.
   void gunLost() {

@@ -29,7 +29,6 @@ private:
   void onFirstFrame() override {
     _player = pickHeroToAimAt(position(), kFartherHeroOdds);
     if (firedFromFeet) object().move(kChestHeight);
-    get<AudioSource>().scaleVolume(RunState::__fx);
   }
 
   void onPhysicsStep() override {

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "foundation/sound/volume_settings.h"
 #include "foundation/state/hero_state.h"
+#include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/senses/knock_back.h"
 #include "soldiers/soldier_names.h"
@@ -74,7 +74,6 @@ void Rifleman::onCreate() {
       logInfo("Añade las Particulas de EnemiMiembros al inspector del objeto = {}", object().name());
     }
   }
-  if (miembrosAudio && miembrosAudio != muerteAudio) miembrosAudio->scaleVolume(storedFxLevel());
   if (!altWaypoint.empty() && altWaypoint[0].parent()) altWaypoint[0].parent().setParent({});
 }
 

@@ -4,8 +4,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
 #include "foundation/scene_names.h"
-#include "foundation/sound/volume_settings.h"
 #include "foundation/state/hero_state.h"
+#include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/soldier_names.h"
 
@@ -65,7 +65,7 @@ void EnemyIASoldado::describe(Type<EnemyIASoldado>& type) {
 void EnemyIASoldado::onCreate() {
   logMissingLinks();
   if (!muerteAudio) muerteAudio = object().find<AudioSource>();
-  muerteAudio->scaleVolume(storedFxLevel());
+  // The scene's effects mix follows the player's setting: the cry needs no scaling of its own.
   if (!enemyAnimador) enemyAnimador = object().find<Animator>();
   if (!player) player = findByTag(tag::Player);
   objetivo = player;
