@@ -90,6 +90,26 @@ TEST_F(WeaponsTest, ATapWaitsForTheIntervalAndForTheGate) {
   EXPECT_EQ(shots(), 3);
 }
 
+TEST_F(WeaponsTest, TheRollButtonShowsForTouchOnlyAndWaitsWhileHeIsHeld) {
+  startLevel();
+  const auto isShown = [] { return findByName("GUICamera").descendant("Canvas Botones/Rodar Button").isActiveSelf(); };
+  aimAt({2, 2});
+  EXPECT_FALSE(isShown());
+  HeroState::controlJugador = false;
+  feed("<Touch>/0", {900, 300});
+  step(2);
+  release("<Touch>/0");
+  step(2);
+  EXPECT_FALSE(isShown());
+  HeroState::controlJugador = true;
+  step();
+  EXPECT_TRUE(isShown());
+  feed("<Gamepad>/leftStick", {1, 0});
+  step(2);
+  release("<Gamepad>/leftStick");
+  EXPECT_FALSE(isShown());
+}
+
 TEST_F(WeaponsTest, ZonesAndThePowerUpChooseTheShotAndASecondActivationStillEnds) {
   startLevel();
   aimAt({0, 3});
