@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "hero/weapons/weapon_arm.h"
 
@@ -41,12 +42,14 @@ private:
     }
   }
 
+  // Only the left button fires: the right one is his weapon change, on every desktop.
   void pullTrigger() override {
     if (_clickDisparoActive && clicked()) attemptShot();
   }
 
   bool takeThrowPress() override { return clicked(); }
-  bool hasThrowMeter() const override { return true; }
+  /// The throw meter is a handheld's, as Kordo's is: on a desktop, arcade aiming throws no grenades.
+  bool hasThrowMeter() const override { return host().platform() == Platform::Android; }
   const TemplateRef& shotTemplate() const override { return bulletPrefabs; }
 
   TemplateRef bulletPrefabs;

@@ -73,7 +73,10 @@ void Rifle2D::detectPlatform() {
 
 void Rifle2D::onFrame() {
   detectDevice();
-  if (!RunState::tipoEntrada.empty()) showRollButton(RunState::tipoEntrada == input_kind::Touchscreen);
+  // The roll button comes and goes with the device only while he can roll: a scene that holds him keeps it as it is.
+  if (!RunState::tipoEntrada.empty() && hero.inControl) {
+    showRollButton(RunState::tipoEntrada == input_kind::Touchscreen);
+  }
   WeaponArm::onFrame();
 }
 

@@ -90,6 +90,26 @@ TEST_F(WeaponsTest, ATapWaitsForTheIntervalAndForTheGate) {
   EXPECT_EQ(shots(), 3);
 }
 
+TEST_F(WeaponsTest, TheRollButtonShowsForTouchOnlyAndWaitsWhileHeIsHeld) {
+  startLevel();
+  const auto isShown = [] { return findByName("GUICamera").descendant("Canvas Botones/Rodar Button").isActiveSelf(); };
+  aimAt({2, 2});
+  EXPECT_FALSE(isShown());
+  HeroState::controlJugador = false;
+  feed("<Touch>/0", {900, 300});
+  step(2);
+  release("<Touch>/0");
+  step(2);
+  EXPECT_FALSE(isShown());
+  HeroState::controlJugador = true;
+  step();
+  EXPECT_TRUE(isShown());
+  feed("<Gamepad>/leftStick", {1, 0});
+  step(2);
+  release("<Gamepad>/leftStick");
+  EXPECT_FALSE(isShown());
+}
+
 TEST_F(WeaponsTest, ZonesAndThePowerUpChooseTheShotAndASecondActivationStillEnds) {
   startLevel();
   aimAt({0, 3});
@@ -248,6 +268,32 @@ TEST_F(WeaponsTest, InArcadeAimingATapWorksTheMeterAndShowsTheArc) {
   EXPECT_EQ(arc.sprite().id(), "arc_4_0");
   EXPECT_TRUE(arc.flipX());
   EXPECT_EQ(arsenal.rounds(Weapon::Grenade), 3);
+}
+
+TEST_F(WeaponsTest, InArcadeAimingOnlyAHandheldWorksTheMeter) {
+  for (const HeroSide& thrower : bothHeroes()) {
+    for (const char* rules : {"handheld", "desktop"}) {
+      SCOPED_TRACE(fmt::format("hero {} on {}", thrower.number, rules));
+      restart();
+      skipToPlay({.coop = thrower.number == 2});
+      host().useRules(Name(std::string_view(rules)));
+      add("- {include: kits/level}");
+      RunState::recreativa = true;
+      advance(2.1s);
+      pickUp("grenades", thrower.body());
+      nextWeapon(thrower.number == 2 ? "<Mouse>/rightButton" : "<Gamepad>/rightTrigger");
+      const Arsenal rounds(thrower);
+      ASSERT_EQ(rounds.selected(), Weapon::Grenade);
+      for (int press = 0; press < 3; ++press) {
+        tap(thrower.number == 2 ? kFire : kPadFire);
+        advance(0.2s);
+      }
+      const bool isHandheld = std::string_view(rules) == "handheld";
+      EXPECT_EQ(thrower.body().descendant("Facings/Grenade Arc").get<SpriteRenderer>().isEnabled(), isHandheld);
+      EXPECT_EQ(rounds.rounds(Weapon::Grenade), 3);
+      EXPECT_FALSE(thrower.throwing);
+    }
+  }
 }
 
 }  // namespace
