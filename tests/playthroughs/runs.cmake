@@ -57,3 +57,10 @@ playthrough(Mission4Coop --coop --immortal FROM "Nivel 4 Intro" UNTIL "Nivel 5")
 playthrough(Mission5Coop --coop --immortal FROM "Nivel 5" UNTIL "Nivel 6 Intro")
 playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
 playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" UNTIL Menu STORED mision=nivel0)
+
+# Random hands for five minutes of each mission, alone on nightmare and in co-op: see tools/rig/monkey_rounds.py for
+# the long rounds.
+foreach(mission 1 2 3 4 5 6)
+  monkey(Mission${mission}Nightmare "Nivel ${mission}" --nightmare --seed ${mission} --seconds 300)
+  monkey(Mission${mission}Coop "Nivel ${mission}" --coop --seed ${mission} --seconds 300)
+endforeach()
