@@ -58,9 +58,13 @@ playthrough(Mission5Coop --coop --immortal FROM "Nivel 5" UNTIL "Nivel 6 Intro")
 playthrough(Mission6Coop --coop --immortal FROM "Nivel 6" UNTIL Menu)
 playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" UNTIL Menu STORED mision=nivel0)
 
-# Random hands for five minutes of each mission, alone on nightmare and in co-op: see tools/rig/monkey_rounds.py for
-# the long rounds.
+# Random hands on each mission for five minutes, alone on nightmare and in co-op: tools/rig/monkey_rounds.py plays the
+# long rounds. Seed 1 in co-op once lost a hero off the top of the view; seed 4 walked past the rail yard's side.
 foreach(mission 1 2 3 4 5 6)
   monkey(Mission${mission}Nightmare "Nivel ${mission}" --nightmare --seed ${mission} --seconds 300)
-  monkey(Mission${mission}Coop "Nivel ${mission}" --coop --seed ${mission} --seconds 300)
+  monkey(Mission${mission}Coop "Nivel ${mission}" --coop --seed 1 --seconds 300)
 endforeach()
+monkey(Mission5Sideways "Nivel 5" --seed 4 --seconds 300)
+# Both heroes walk down from the river mission's start, and the beach holds them.
+add_test(NAME Playthrough.RiverBeachHoldsThePair COMMAND kordo-rig run --scene "Nivel 4" --coop --seconds 15
+         --script ${PROJECT_SOURCE_DIR}/tests/playthroughs/scripts/down_the_beach.txt)
