@@ -54,8 +54,11 @@ def rounds(args, rig):
 
 def play(rig, label, command, timeout):
     began = time.monotonic()
+    # The address checker holds freed memory back to catch late use: kept small, it leaves the reloads comparable.
+    environment = os.environ | {"ASAN_OPTIONS": "quarantine_size_mb=16:" + os.environ.get("ASAN_OPTIONS", "")}
     try:
-        done = subprocess.run([rig, *command], capture_output=True, text=True, timeout=timeout, check=False)
+        done = subprocess.run([rig, *command], capture_output=True, text=True, timeout=timeout, check=False,
+                              env=environment)
     except subprocess.TimeoutExpired:
         return {"round": label, "command": command, "outcome": "hung", "wall_seconds": timeout}
     result = {"round": label, "command": command, "exit": done.returncode,
