@@ -92,6 +92,11 @@ TEST(Watch, ReportsEachSpellThatLastsTooLong) {
            Case{sight({.at = {8, 0}, .inControl = false}), 30, ""},  // a scripted state may leave the camera
            Case{sight({.at = {8, 0}}, true), 30, ""},
            Case{sight({.at = {8, 0}, .inControl = false, .carried = true}), 120, ""},
+           // While Kordo plays out a gag, the camera may zoom in on him and leave his partner out.
+           Case{{{{.number = 1, .inControl = false}, {.number = 2, .at = {8, 0}}}, level, camera, false, "Yard"},
+                30,
+                ""},
+           Case{{{{.number = 1}, {.number = 2, .at = {8, 0}}}, level, camera, false, "Yard"}, 3.5, "out of sight"},
        }) {
     const std::vector<std::string> faults = faultsAfter(spell.sight, spell.seconds);
     if (*spell.fault == '\0') {

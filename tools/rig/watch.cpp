@@ -124,6 +124,9 @@ bool Watch::Spell::go(bool on, Vec2 at, int limit) {
 
 void Watch::see(const Sight& sight) {
   ++frames_;
+  // A hero's scripted state is a scene of its own, which the camera may zoom in on and leave his partner out of.
+  const bool noneScripted =
+      std::ranges::all_of(sight.livingHeroes, [](const Hero& hero) { return hero.inControl || hero.carried; });
   std::map<int, Watched> watched;
   for (const Hero& hero : sight.livingHeroes) {
     Watched& spells = watched[hero.number] = heroes_[hero.number];
@@ -142,7 +145,7 @@ void Watch::see(const Sight& sight) {
     const bool unseen =
         sight.camera &&
         !Rect{sight.camera->min - kUnseenMarginUnits, sight.camera->max + kUnseenMarginUnits}.contains(hero.at);
-    if (spells.unseen.go(unseen && hero.inControl && free, hero.at, kLongestUnseen)) {
+    if (spells.unseen.go(unseen && noneScripted && free, hero.at, kLongestUnseen)) {
       fault("out of sight", spells.unseen);
     }
     // The longest spells stay on record; the running ones end with the hero's life.
