@@ -12,6 +12,12 @@ function(playthrough name)
   add_test(NAME Playthrough.${name} COMMAND kordo-rig run --autopilot ${options})
 endfunction()
 
+# Random hands on every device, from the seed. It fails on an error in the log, on growth across reloads, and on a hero
+# outside the level, buried in a wall, or left without control or out of sight for long (see docs/rig.md).
+function(monkey name scene)
+  add_test(NAME Monkey.${name} COMMAND kordo-rig run --monkey --scene ${scene} ${ARGN})
+endfunction()
+
 include(${PROJECT_SOURCE_DIR}/tests/playthroughs/runs.cmake)
 
 # A playthrough proves nothing unless it can fail.
@@ -19,3 +25,12 @@ playthrough(SaysWhyItFails --route ${PROJECT_SOURCE_DIR}/tests/playthroughs/faul
             FROM "Mini Nivel Granada TnT" UNTIL Menu STORED nivel1EasyHecho=true)
 set_tests_properties(Playthrough.SaysWhyItFails PROPERTIES PASS_REGULAR_EXPRESSION
                      "stuck at .* on through_the_wall.yaml:4: he finds no way.*expected nivel1EasyHecho=true")
+
+# Nor does a monkey's: a hero put beyond the level's side is outside it.
+monkey(SaysWhyItFails "Mini Nivel Granada TnT" --hero-at 30,5 --seconds 3)
+set_tests_properties(Monkey.SaysWhyItFails PROPERTIES PASS_REGULAR_EXPRESSION
+                     "\"failures\":\\[\"Mini Nivel Granada TnT at 1 s: the hero has been outside the level for 1 s, since \\(30.0, 5.0\\)\"\\]")
+
+# Pictures change nothing: the same seed and input give the same run, drawn or not.
+add_test(NAME Playthrough.DrawnOrNot
+         COMMAND ${KORDO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playthroughs/drawn_or_not_test.py $<TARGET_FILE:kordo-rig>)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -86,6 +87,17 @@ void keepMemoryLean() {
   constexpr int kLargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);  // Left alone, the limit climbs with the largest block so far.
 #endif
+}
+
+std::size_t residentBytes() {
+  // Pages in all, then pages resident.
+  std::FILE* file = std::fopen("/proc/self/statm", "r");
+  if (!file) return 0;
+  unsigned long total = 0;
+  unsigned long resident = 0;
+  const bool read = std::fscanf(file, "%lu %lu", &total, &resident) == 2;
+  std::fclose(file);
+  return read ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
 std::filesystem::path defaultPlayerFolder() {

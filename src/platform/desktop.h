@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,9 @@ std::filesystem::path contentFolder();
 
 /// Has large blocks, which are pictures, go back to the system when they are freed. Call it first of all.
 void keepMemoryLean();
+
+/// The memory that the process holds now, in bytes; 0 where the system does not say.
+std::size_t residentBytes();
 
 /// Where the player's progress and the log are kept.
 std::filesystem::path defaultPlayerFolder();

@@ -31,3 +31,14 @@ playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL "Nivel 5" S
 # Both heroes, each on his own device, through all six missions: every mission leads the pair on to the next, and a
 # co-op game stores no record.
 playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" UNTIL Menu STORED mision=nivel0)
+
+# Random hands on each mission for five minutes, alone on nightmare and in co-op: tools/rig/monkey_rounds.py plays the
+# long rounds. Seed 1 in co-op once lost a hero off the top of the view; seed 4 walked past the rail yard's side.
+foreach(mission 1 2 3 4 5 6)
+  monkey(Mission${mission}Nightmare "Nivel ${mission}" --nightmare --seed ${mission} --seconds 300)
+  monkey(Mission${mission}Coop "Nivel ${mission}" --coop --seed 1 --seconds 300)
+endforeach()
+monkey(Mission5Sideways "Nivel 5" --seed 4 --seconds 300)
+# Both heroes walk down from the river mission's start, and the beach holds them.
+add_test(NAME Playthrough.RiverBeachHoldsThePair COMMAND kordo-rig run --scene "Nivel 4" --coop --seconds 15
+         --script ${PROJECT_SOURCE_DIR}/tests/playthroughs/scripts/down_the_beach.txt)

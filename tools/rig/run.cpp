@@ -93,7 +93,8 @@ int run(const StartOptions& start, const RunOptions& options) {
   }
 
   if (!photographer.finish()) failures.emplace_back("a picture is missing");
-  if (options.autopilot && loggedErrors() > 0) failures.emplace_back("the game logged errors");
+  if ((options.autopilot || options.monkey) && loggedErrors() > 0) failures.emplace_back("the game logged errors");
+  for (std::string& fault : report.faults()) failures.push_back(std::move(fault));
   for (const std::string& expectation : options.expectations) {
     if (const auto fault = whyUnmet(expectation)) failures.push_back(*fault);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/state/hero_side.h"
+#include "platform/desktop.h"
 #include "rig/frames.h"
 #include "rig/json_output.h"
 
@@ -48,6 +49,13 @@ void RunReport::step() {
   objectsPeak_ = std::max(objectsPeak_, world_.objectCount());
   if (firstHero().dead && !wasDead_) ++deaths_;
   wasDead_ = firstHero().dead;
+
+  if (world_.sceneLoads().size() != loadsSeen_) {
+    loadsSeen_ = world_.sceneLoads().size();
+    framesSinceLoad_ = 0;
+  }
+  watch_.sceneFrame(++framesSinceLoad_, world_.sceneName().str(), world_.objectCount(), residentBytes);
+  watch_.see(lookAt(scenery_));
 }
 
 void RunReport::print(const std::vector<std::string>& failures) const {
@@ -71,7 +79,8 @@ void RunReport::print(const std::vector<std::string>& failures) const {
               {"state_hash", fmt::format("{:016x}", world_.stateHash())},
               {"objects_peak", objectsPeak_},
               {"load_ms_max", rounded(slowestLoad.count())},
-              {"frame_ms", summarize(frameMilliseconds_)}});
+              {"frame_ms", summarize(frameMilliseconds_)},
+              {"watch", watch_.figures()}});
 }
 
 }  // namespace kordo::rig

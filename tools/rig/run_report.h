@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "rig/watch.h"
 
 namespace kordo::rig {
 
@@ -13,6 +14,8 @@ public:
 
   void step();
   int frames() const { return frames_; }
+  /// What the watch has seen go wrong so far.
+  std::vector<std::string> faults() const { return watch_.faults(); }
   void print(const std::vector<std::string>& failures) const;
 
 private:
@@ -21,6 +24,10 @@ private:
   int deaths_ = 0;
   bool wasDead_ = false;
   int objectsPeak_;
+  std::size_t loadsSeen_ = 0;
+  int framesSinceLoad_ = 0;
+  Scenery scenery_;
+  Watch watch_;
   std::vector<double> frameMilliseconds_;
 };
 

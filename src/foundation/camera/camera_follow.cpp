@@ -155,7 +155,8 @@ void CameraFollowAction::setFreeCamera(bool free) { _followTotal = followTotal =
 void CameraFollowAction::followSurvivor(ObjectRef hero) {
   target = hero;
   if (collidersCameraCoop) collidersCameraCoop.setActive(false);
-  gapPlayersY = kNoGapLimit;
+  // Nor does the fallen one's place hold the camera sideways: the survivor could walk out of it for good.
+  gapPlayersX = gapPlayersY = kNoGapLimit;
   logInfo("Siguiendo a Player{}", hero == player1 ? 1 : 2);
 }
 
