@@ -301,6 +301,20 @@ TEST_F(GagsTest, TheSnareDropsAHeroWhomAGrenadeOnlyStuns) {
   expectPlayable(firstHero());
 }
 
+TEST_F(GagsTest, AShotAtTheSnareBleedsAndTheBloodRunsDown) {
+  walkInto("palm_snare");
+  advance(3s);
+  add("{tag: BulletEnemy, at: [0, 3.5], CircleCollider: {radius: 0.05, trigger: true}}");
+  step(2);
+  const ObjectRef blood = findByName("Blood(Clone)");
+  ASSERT_TRUE(blood);
+  const Vec2 spilt = blood.position();
+  advance(1s);
+  EXPECT_LT(distance(blood.position(), spilt), 0.5f);
+  EXPECT_LT(blood.distanceTo(findByName("Blood Runs To")), 0.11f);
+  EXPECT_FALSE(HeroState::controlJugador);
+}
+
 TEST_F(GagsTest, TheBarGirlHasOneKiss) {
   for (const bool nightmare : {false, true}) {
     startLevel({.nightmare = nightmare});

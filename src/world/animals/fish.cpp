@@ -25,15 +25,14 @@ private:
   static constexpr std::array<Name, 5> kJumps{"up", "right", "norEste", "surOeste", "surOeste"};
 
   void onFrame() override {
-    const Vec2 gap = waypoints[next].position() - position();
-    const bool arrived = length(gap) <= distancia;
-    if (arrived) linger();
+    if (object().distanceTo(waypoints[next]) <= distancia) linger();
     if (HeroState::_muerte) return;
-    if (!arrived) {
+    const Vec2 gap = waypoints[next].position() - position();
+    if (length(gap) > distancia) {
       object().move(unit(gap) * VelocidadEnemigo * frameSeconds());
       sprite().setFlipX(gap.x < 0);
     }
-    if (jumpClock.tick() && oneChanceIn(kOddsOfAJump) && underWay) jump();
+    if (jumpClock.tick() && oneChanceIn(kOddsOfAJump)) jump();
   }
 
   void linger() {
@@ -44,9 +43,11 @@ private:
     underWay = true;
   }
 
+  /// Before it has chosen a point of its own, a fish only splashes.
   void jump() {
-    const Name pose = kJumps[static_cast<std::size_t>(next) % kJumps.size()];
     get<AudioSource>().play();
+    if (!underWay) return;
+    const Name pose = kJumps[static_cast<std::size_t>(next) % kJumps.size()];
     animator().setBool(pose, true);
     callLater(kJumpCue, [this, pose] { animator().setBool(pose, false); });
   }
@@ -57,7 +58,7 @@ private:
   float distancia = 0.2f;
 
   int next = 0;
-  bool underWay = false;  // It has reached its first point.
+  bool underWay = false;  // It has lingered at its first point.
   Seconds contador{};
   Ticker jumpClock{2s};
 };

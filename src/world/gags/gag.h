@@ -21,7 +21,8 @@ void turnTowards(ObjectRef figure, Vec2 point);
 /// Switches an object on afresh, so that its animation and sound start over.
 void popUp(ObjectRef object);
 
-/// A comic scene told in speech bubbles, one at a time. It never plays in co-op.
+/// A comic scene told in speech bubbles, one at a time: the speakers stand close enough for two bubbles to cover each
+/// other, so a line's bubble goes when the next is said. It never plays in co-op.
 class Gag : public Component {
 public:
   static void describe(Type<Gag>& type);

@@ -96,6 +96,7 @@ private:
     stepTowards(theHero().object(), waypoint);
     if (stepTowards(actor, waypoint)) return;
     mover = false;
+    theHero().object().get<Animator>().setBool("idle", true);
     actorAnimator->setTrigger("idle");
     turnTowards(actor, rehen1.position());
     start(PlayAccionGag2());

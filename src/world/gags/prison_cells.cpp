@@ -92,7 +92,9 @@ private:
   }
 
   Routine fallApart() {
-    stopKordo();
+    theHero().seize(Hold::Script);
+    co_await nextPhysicsStep();
+    theHero().standIdle();
     co_await wait(0.2s);
     animator().setTrigger("desatar");
     esqueletoDesmontado->play();
@@ -132,6 +134,7 @@ private:
     co_await wait(kStare);
     theHero().tellCamera("ZoomFalse");
     theHero().release(Hold::Script);
+    theHero().tellCamera("DevolverAltura");
     unlockAchievement("Close Encounter");
   }
 
@@ -156,7 +159,9 @@ private:
     if (object().hasTag(tag::EnemyFinish)) co_return;
     const ObjectRef prisoner = object().parent();
     object().setTag(tag::EnemyFinish);
-    stopKordo();
+    theHero().seize(Hold::Script);
+    co_await nextPhysicsStep();
+    theHero().standIdle();
     co_await wait(0.2s);
     ayuda.setActive(false);
     prisoner.get<Animator>().setTrigger("muerte");

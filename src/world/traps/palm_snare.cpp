@@ -18,6 +18,7 @@ public:
     type.field("libreAudio", &Self::libreAudio);
     type.field("texto", &Self::texto);
     type.field("sangreKordo", &Self::sangreKordo, optional);
+    type.field("destinoSangre", &Self::destinoSangre, optional);
   }
 
 private:
@@ -26,7 +27,11 @@ private:
   static constexpr Seconds kWriggle = 0.2s;
   static constexpr Seconds kFlinch = 0.05s;
   static constexpr Seconds kLimpTime = 2s;
-  static constexpr Seconds kFallTime = 0.4s;
+  static constexpr Seconds kFallTime = 0.2s;
+  static constexpr Seconds kThud = 0.6s;  // After he starts to fall.
+  static constexpr Seconds kBleeding = 2s;
+  static constexpr float kBloodSpeed = 1;  // Units a second.
+  static constexpr float kBloodRest = 0.1f;
 
   Animator& palm() const { return object().parent().get<Animator>(); }
 
@@ -42,6 +47,9 @@ private:
   }
 
   void onFrame() override {
+    if (sangre && sangre.distanceTo(destinoSangre) > kBloodRest) {
+      sangre.setPosition(moveTowards(sangre.position(), destinoSangre.position(), kBloodSpeed * frameSeconds()));
+    }
     if (!hasVictim() || librado) return;
     const bool pressed = takePress();
     if (victim().side().dead) goLimp();
@@ -74,8 +82,10 @@ private:
   }
 
   void struggle() {
-    palm().setBool("intentoLibrar", true);
-    librarAudio->playUnlessPlaying();
+    if (!palm().getBool("intentoLibrar")) {
+      palm().setBool("intentoLibrar", true);
+      librarAudio->playUnlessPlaying();
+    }
     callLaterUnlessPending(kWriggle, &PalmeraTrampa::IntentoLibrarFalse);
     if (countPress(kPressesPerAttempt) && attemptSucceeds()) drop();
   }
@@ -85,8 +95,16 @@ private:
   void bleed() {
     palm().setBool("daño", true);
     callLater(kFlinch, [this] { palm().setBool("daño", false); });
-    if (sangreKordo) spawn(sangreKordo, boxCollider->position());
+    if (!sangreKordo) return;
+    const ObjectRef drop = spawn(sangreKordo, boxCollider->position());
+    if (!destinoSangre) return;
+    // The newest drop runs down for a while; the older ones stay where they have got to.
+    sangre = drop;
+    cancelCall(&PalmeraTrampa::SangreFalse);
+    callLater(kBleeding, &PalmeraTrampa::SangreFalse);
   }
+
+  void SangreFalse() { sangre = {}; }
 
   /// Only a lone hero's corpse is left hanging: anyone else will be needed again.
   void goLimp() {
@@ -107,8 +125,12 @@ private:
     victim().side().firingGate = false;
     RunState::sonidoDisparos = false;
     texto.setActive(false);
+    callLater(kFallTime, &PalmeraTrampa::LibreAudioPlay);
+  }
+
+  void LibreAudioPlay() {
+    if (!libreAudio->isPlaying()) callLater(kThud, [this] { libreAudio->play(); });
     freeCamera();
-    callLater(kFallTime, [this] { libreAudio->play(); });
   }
 
   void freeCamera() const {
@@ -120,6 +142,8 @@ private:
   Ref<Collider> polyCollider, boxCollider;
   Ref<AudioSource> activarAudio, librarAudio, libreAudio;
   TemplateRef sangreKordo;
+  ObjectRef destinoSangre;
+  ObjectRef sangre;      // The drop that runs.
   bool librar = false;   // The victim may struggle.
   bool limp = false;     // He is dead, or stunned by a grenade.
   bool librado = false;  // He is falling.
