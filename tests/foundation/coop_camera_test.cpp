@@ -48,5 +48,19 @@ TEST_F(CoopCameraTest, FollowsTheSurvivorFarFromWhereHisPartnerFell) {
   EXPECT_NEAR(camera.position().y, 8 + 1.2F, 0.2F);
 }
 
+// Where the view only climbs, a free stretch may have left it off to one side: the survivor of a pair who walks to
+// the other side of the level still stays in it.
+TEST_F(CoopCameraTest, KeepsTheSurvivorInSightAtTheLevelsSide) {
+  camera.move({-1.5F, 0});
+  camera.send("TargetPlayer2");
+  for (const float side : {6.2F, -6.2F}) {
+    SCOPED_TRACE(side);
+    partner().setPosition({side, 2});
+    advance(3s);
+    const Rect view = findMainCamera()->view();
+    EXPECT_TRUE(view.contains(partner().position() + Vec2{std::copysign(0.75F, side), 0}));
+  }
+}
+
 }  // namespace
 }  // namespace kordo

@@ -1,5 +1,6 @@
 #include "foundation/camera/camera_follow.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "foundation/scene_names.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Shares of the gap closed in a second.
 constexpr float kSidewaysRate = 1;
+constexpr float kSightRate = 4;  // Quick enough that a hero walking at the view's side stays in it.
 constexpr float kVerticalRate = 2;
 constexpr float kDeathRate = 10;
 
@@ -126,8 +128,21 @@ void CameraFollowAction::followBoth() {
               _topeLeft.marker.position().x);
     }
     stepSideways(gap.x);
+  } else if (followingSurvivor) {
+    keepInSight(target.position().x);
   }
   stepVertically(gap.y);
+}
+
+// Where the view only climbs, it stays where the last free stretch left it, and the survivor of a pair could stand at
+// the level's side just out of it: the view slides over as far as it takes to show him.
+void CameraFollowAction::keepInSight(float x) {
+  const Ref<Camera> camera = object().find<Camera>();
+  if (!camera) return;
+  const Rect view = camera->view();
+  const float reach = view.size().x / 2 - kSurvivorMargin;
+  const float over = x - position().x;
+  if (std::abs(over) > reach) object().move({(over - std::copysign(reach, over)) * kSightRate * frameSeconds(), 0});
 }
 
 void CameraFollowAction::look() {
@@ -157,6 +172,7 @@ void CameraFollowAction::followSurvivor(ObjectRef hero) {
   if (collidersCameraCoop) collidersCameraCoop.setActive(false);
   // Nor does the fallen one's place hold the camera sideways: the survivor could walk out of it for good.
   gapPlayersX = gapPlayersY = kNoGapLimit;
+  followingSurvivor = true;
   logInfo("Siguiendo a Player{}", hero == player1 ? 1 : 2);
 }
 

@@ -18,6 +18,7 @@ public:
 
 private:
   static constexpr float kLookAhead = -1.2f;
+  static constexpr float kSurvivorMargin = 1.2f;  // Of the view kept between a lone survivor and its side.
 
   /// The limit marker last touched on one side, and whether the camera is clear of it.
   struct Limit {
@@ -38,6 +39,7 @@ private:
   void HoldHeight(float height) { heldHeight = height; }
   void stepSideways(float gap);
   void stepVertically(float gap);
+  void keepInSight(float x);
   Vec2 gapToTarget() const;
   void setFreeCamera(bool free);
   void followSurvivor(ObjectRef hero);
@@ -55,6 +57,7 @@ private:
   Limit _topeLeft, _topeRight, _topeDown;
   ObjectRef player1, player2;
   bool muerteKordo = false;
+  bool followingSurvivor = false;   // One of a pair is out of the game for good, and the view is the other's.
   std::optional<float> heldHeight;  // Where an arena wants the middle of the view.
 };
 
