@@ -94,5 +94,19 @@ TEST_F(Hazards, AHeroWhoKeepsWalkingOutrunsAMineThatSetsOffTheNext) {
   EXPECT_EQ(HeroState::corazonRoto, 6);
 }
 
+TEST_F(Hazards, MudSwallowsASoldiersGrenadeThatComesDownOnKordo) {
+  for (const bool inMud : {false, true}) {
+    startLevel();
+    if (inMud) place("scenery/swamp/mud", {0, 0});
+    // Two grenades in a row: the mud takes one at a time, and is ready again for the next.
+    for (int thrown = 0; thrown < 2; ++thrown) {
+      const ObjectRef grenade = place("combat/enemy_grenade", {0, 2.2f});
+      advance(2.5s);
+      EXPECT_EQ(!grenade, inMud) << inMud << thrown;
+    }
+    EXPECT_EQ(HeroState::corazonRoto < 6, !inMud) << inMud;
+  }
+}
+
 }  // namespace
 }  // namespace kordo

@@ -96,5 +96,23 @@ TEST_F(Prison, InCoopACellDoorGivesWayToThePartnerOnlyOnceKordoIsOut) {
   }
 }
 
+TEST_F(Prison, TheSeaGateBlowsAgainForEveryBarrel) {
+  startLevel({.name = "Nivel 3"});
+  HeroState::inmortal = true;
+  add(R"([{name: Result, active: false}, {name: Postcard, active: false},
+          {use: prison/exit_gate, at: [0, 3], with: {result: Result, postcard: Postcard}}])");
+  const ObjectRef gate = findByName("Puerta Nivel 3");
+  ASSERT_TRUE(gate);
+  const ObjectRef blast = gate.child("Blast");
+  for (int barrel = 1; barrel <= 2; ++barrel) {
+    gate.send("ExplosionPuerta");
+    advance(0.55s);
+    EXPECT_TRUE(blast.isActive()) << barrel;
+    advance(0.3s);
+    EXPECT_FALSE(blast.isActive()) << barrel;
+    advance(1s);
+  }
+}
+
 }  // namespace
 }  // namespace kordo

@@ -127,5 +127,19 @@ TEST_F(Props, APalmDropsItsSoldierAndComesToRest) {
   EXPECT_EQ(palm.get<Animator>().speed(), 0);
 }
 
+TEST_F(Props, KordoKnocksTheSnowmanOverByWalkingIntoIt) {
+  const ObjectRef snowman = place("scenery/mountain/snowman", {0, 1});
+  shoot({0, 1});  // A bullet does not.
+  advance(0.5s);
+  ASSERT_TRUE(snowman);
+  walkUp(1.2s);
+  EXPECT_FALSE(snowman);
+  const ObjectRef heap = findByName("Fallen Snowman(Clone)");
+  ASSERT_TRUE(heap);
+  EXPECT_THAT(heap.position(), IsNear(Vec2(0, 1), 0.01f));
+  walkUp(1s);  // The heap does not stop him.
+  EXPECT_GT(hero().position().y, 1.5f);
+}
+
 }  // namespace
 }  // namespace kordo
