@@ -165,6 +165,30 @@ TEST_F(FinalBoss, HisFaceGoesFromSmugToAngryToPanicAsHisBarEmpties) {
   EXPECT_FALSE(RunState::FinNivel);
 }
 
+/// Each of his area attacks shows on the ground before it comes, long enough ahead for Kordo to step aside.
+struct Warning {
+  const char* onlyAttack;
+  const char* mark;
+};
+
+class FinalBossWarning : public FinalBoss, public testing::WithParamInterface<Warning> {};
+
+TEST_P(FinalBossWarning, ShowsOnTheGroundInTimeToStepAside) {
+  enterLair("OutroB", GetParam().onlyAttack);
+  wakeHim();
+  const ObjectRef mark = boss().child(Name(std::string_view(GetParam().mark)));
+  ASSERT_TRUE(mark);
+  ASSERT_EQ(thrownObjects(), 0);
+  ASSERT_TRUE(advanceUntil([&] { return mark.isActive(); }, 20s));
+  EXPECT_FALSE(advanceUntil([] { return thrownObjects() > 0; }, 0.8s));
+  EXPECT_TRUE(advanceUntil([] { return thrownObjects() > 0; }, 2s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, FinalBossWarning,
+                         testing::Values(Warning{"{_testAttack1: false, _testAttack2: false}", "Quake"},
+                                         Warning{"{_testAttack1: false, _testAttack3: false}", "Spokes"}),
+                         [](const testing::TestParamInfo<Warning>& info) { return std::string(info.param.mark); });
+
 class FinalBossEnding : public FinalBoss, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FinalBossEnding, LeadsToTheCredits) {
