@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/art.h"
 #include "engine/graphics/drawing.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "foundation/run_start.h"
@@ -162,7 +163,8 @@ std::pair<int, int> difference(const Bitmap& a, const Bitmap& b) {
   return {pixels, most};
 }
 
-/// Paints ten seconds of a mission's start at 1280x720, a frame at a time, and prints the milliseconds a frame. Now
+/// Paints ten seconds of a mission's start at 1280x720, a frame at a time, while the hero walks up the level as in
+/// the window's measurement, and prints the milliseconds a frame. Now
 /// and then it paints the ground from nothing too, and says how far that ever differs from the ground that is kept.
 void measurePainting(Name scene) {
   World world({contentFolder() / "data", contentFolder() / "assets"});
@@ -175,6 +177,7 @@ void measurePainting(Name scene) {
   std::vector<double> frames;
   std::pair<int, int> differs{0, 0};
   for (int frame = 0; frame < kFramesBeforePainting + kPaintedFrames; ++frame) {
+    if (frame == kFramesBeforePainting) service<Input>().devices().press(*Control::parse("<Keyboard>/w"));
     world.step();
     renderer.keepSheets(service<Art>().sheetsInUse());
     groundRenderer.keepSheets(service<Art>().sheetsInUse());

@@ -86,14 +86,20 @@ void shiftPixels(Bitmap& bitmap, glm::ivec2 shift) {
 
 void StillGround::Changes::add(PixelRect area) {
   if (area.empty()) return;
+  const auto size = [](const PixelRect& rect) { return static_cast<long>(rect.width()) * rect.height(); };
   for (std::size_t i = 0; i < areas.size();) {
-    if (areas[i].within(area).empty()) {
+    const PixelRect other = areas[i];
+    const PixelRect joined{std::min(area.left, other.left), std::min(area.top, other.top),
+                           std::max(area.right, other.right), std::max(area.bottom, other.bottom)};
+    // Each rectangle costs a pass over all the areas, so neighbours join when that adds little to paint.
+    const PixelRect touching{area.left, area.top - 1, area.right, area.bottom + 1};
+    const bool joins = !other.within(area).empty() ||
+                       (!other.within(touching).empty() && size(joined) * 4 <= (size(area) + size(other)) * 5);
+    if (!joins) {
       ++i;
       continue;
     }
-    const PixelRect other = areas[i];
-    area = {std::min(area.left, other.left), std::min(area.top, other.top), std::max(area.right, other.right),
-            std::max(area.bottom, other.bottom)};
+    area = joined;
     pixels -= static_cast<long>(other.width()) * other.height();
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
     i = 0;
@@ -131,6 +137,7 @@ std::size_t StillGround::paint(const DrawList& list, SDL_Surface& target, Pictur
                (size.y - std::abs(static_cast<int>(changes.shift.y))) +
            changes.pixels;
   };
+  constexpr long kWorthKeeping = 9;  // Tenths of the screen that may be painted again.
   if (!last_.empty() && !current_.empty()) {
     std::vector<Vec2> shifts{Vec2(0)};
     for (std::size_t i = 0; i < std::min({current_.size(), last_.size(), kAreasToFindTheShift}); ++i) {
@@ -143,13 +150,15 @@ std::size_t StillGround::paint(const DrawList& list, SDL_Surface& target, Pictur
         shifts.push_back(moved);
       }
     }
+    std::optional<Alignment> likeliest;
     for (const Vec2 shift : shifts) {
-      Changes changes = compare(shift);
-      if (!best || cost(changes) < cost(*best)) best = std::move(changes);
+      Alignment alignment = align(shift);
+      if (!likeliest || alignment.guess < likeliest->guess) likeliest = std::move(alignment);
     }
+    if (likeliest->guess < screen * kWorthKeeping / 10) best = changesOf(*likeliest);
   }
 
-  const bool worthKeeping = best && cost(*best) < screen * 9 / 10;
+  const bool worthKeeping = best && cost(*best) < screen * kWorthKeeping / 10;
   const bool keeps = worthKeeping && kept_ > 0 && kept_ == last_.size();
   kept_ = worthKeeping ? current_.size() : 0;
   if (keeps) {
@@ -194,7 +203,7 @@ void StillGround::gather(const DrawList& list) {
 
 // Only the part of the screen that both frames show matters here. Areas and contours outside it, such as those that
 // came into view or left it, are skipped in both frames.
-StillGround::Changes StillGround::compare(Vec2 shift) {
+StillGround::Alignment StillGround::align(Vec2 shift) const {
   const Vec2 size = pixels_.size();
   const Rect both{glm::max(Vec2(0), shift), glm::min(size, size + shift)};
   const Rect before{both.min - shift, both.max - shift};
@@ -233,16 +242,20 @@ StillGround::Changes StillGround::compare(Vec2 shift) {
   };
 
   // Pair this frame's areas with last frame's in order. One that differs, came or went leaves the pairs that follow.
-  struct Changed {
-    const Area* area;
-    const Rect* seen;
-    Vec2 moved;
-    std::size_t pairsBefore;
+  Alignment alignment{shift};
+  auto& [_, pairs, changed, guess] = alignment;
+  guess = static_cast<long>(size.x * size.y - (both.max.x - both.min.x) * (both.max.y - both.min.y));
+  const auto add = [&](const Area& area, const Rect& seen, Vec2 moved) {
+    changed.push_back({&area, seen, moved, pairs.size()});
+    for (const Rect& bounds : area.bounds) {
+      if (!touches(bounds, seen)) continue;
+      const Vec2 low = glm::clamp(bounds.min + moved, Vec2(0), size);
+      const Vec2 high = glm::clamp(bounds.max + moved, Vec2(0), size);
+      guess += static_cast<long>((high.x - low.x) * (high.y - low.y));
+    }
   };
-  std::vector<std::size_t> pairs;
-  std::vector<Changed> changed;
-  const auto went = [&](std::size_t index) { changed.push_back({&last_[index], &before, shift, pairs.size()}); };
-  const auto came = [&](std::size_t index) { changed.push_back({&current_[index], &both, Vec2(0), pairs.size()}); };
+  const auto went = [&](std::size_t index) { add(last_[index], before, shift); };
+  const auto came = [&](std::size_t index) { add(current_[index], both, Vec2(0)); };
   std::size_t now = 0;
   std::size_t then = 0;
   while (true) {
@@ -263,7 +276,12 @@ StillGround::Changes StillGround::compare(Vec2 shift) {
   }
   for (; then < last_.size(); ++then) went(then);
   for (; now < current_.size(); ++now) came(now);
+  return alignment;
+}
 
+StillGround::Changes StillGround::changesOf(const Alignment& alignment) {
+  const Vec2 size = pixels_.size();
+  const auto& [shift, pairs, changed, guess] = alignment;
   // What changed is painted again with everything under and over it, in bands of rows, each cut to the stretches
   // that it covers, so that a winding river is not a whole screen. Where an opaque area that has not changed covers
   // it in both frames, as the beach covers the sea under it, it is not seen.
@@ -276,9 +294,12 @@ StillGround::Changes StillGround::compare(Vec2 shift) {
   hidden_.resize(static_cast<std::size_t>(rows));
   for (auto& row : hidden_) row.clear();
   std::size_t hiding = pairs.size();
-  std::ranges::stable_sort(changed, std::ranges::greater{}, &Changed::pairsBefore);
-  for (const Changed& each : changed) {
-    if (!anyTouches(each.area->bounds, *each.seen)) continue;
+  std::vector<const Alignment::Changed*> latestFirst;
+  for (const auto& each : changed) latestFirst.push_back(&each);
+  std::ranges::stable_sort(latestFirst, std::ranges::greater{}, &Alignment::Changed::pairsBefore);
+  for (const Alignment::Changed* change : latestFirst) {
+    const Alignment::Changed& each = *change;
+    if (!anyTouches(each.area->bounds, each.seen)) continue;
     const bool moreHidden = hiding > each.pairsBefore;
     while (hiding > each.pairsBefore) {
       const AreaCommand& cover = current_[pairs[--hiding]].command;

@@ -42,8 +42,24 @@ private:
     void add(PixelRect area);
   };
 
+  /// This frame's areas paired in order with last frame's, when the view has moved by `shift`.
+  struct Alignment {
+    struct Changed {
+      const Area* area;
+      Rect seen;   ///< What both frames show, in the area's own frame.
+      Vec2 moved;  ///< From the area's own frame to this one.
+      std::size_t pairsBefore;
+    };
+
+    Vec2 shift{0};
+    std::vector<std::size_t> pairs;  ///< This frame's areas that are as they were.
+    std::vector<Changed> changed;    ///< Those that came, went or differ in either frame.
+    long guess = 0;                  ///< Pixels to paint again, roughly: with the strip, and what changed.
+  };
+
   void gather(const DrawList& list);
-  Changes compare(Vec2 shift);
+  Alignment align(Vec2 shift) const;
+  Changes changesOf(const Alignment& alignment);
   void repaint(const DrawList& list, const PixelRect& area, Pictures& pictures, SoftwarePainter& painter);
 
   Bitmap pixels_;
