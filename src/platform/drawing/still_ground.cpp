@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t kAreasToFindTheShift = 8;
 /// The height of the bands in which what changed is painted again.
 constexpr int kBandRows = 24;
+/// Up to how many screens of areas that changed are worth looking at more closely.
+constexpr long kScreensToLookCloser = 4;
 
 /// Coverage reaches a pixel past a contour's rectangle.
 bool touches(const Rect& bounds, const Rect& area) {
@@ -155,7 +157,9 @@ std::size_t StillGround::paint(const DrawList& list, SDL_Surface& target, Pictur
       Alignment alignment = align(shift);
       if (!likeliest || alignment.guess < likeliest->guess) likeliest = std::move(alignment);
     }
-    if (likeliest->guess < screen * kWorthKeeping / 10) best = changesOf(*likeliest);
+    // The guess counts what is hidden too, such as the sea under the beach, so it may be well over the screen when
+    // little shows. When everything has changed, as while the view zooms, it is many screens.
+    if (likeliest->guess < screen * kScreensToLookCloser) best = changesOf(*likeliest);
   }
 
   const bool worthKeeping = best && cost(*best) < screen * kWorthKeeping / 10;
