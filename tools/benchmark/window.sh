@@ -3,6 +3,7 @@
 # the first picture, pictures a second and processor share over a stretch of play, and resident memory.
 #
 #   tools/benchmark/window.sh [SCENE] [SECONDS]     # no SCENE: start as a player does, at the first screen
+#   FULLSCREEN=1 tools/benchmark/window.sh ...      # the window fills the display, as at 1680x720
 #
 # Needs an X display in DISPLAY (`Xvfb :9 -screen 0 1280x720x24 &` and DISPLAY=:9 will do), perf, and root or
 # perf_event_paranoid at -1 for the probe that counts the pictures. The hero walks up the level (W held) while measured.
@@ -28,6 +29,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 arguments=(--data-dir "$work/player")
 [[ -n $scene ]] && arguments+=(--scene "$scene")
+[[ -n ${FULLSCREEN:-} ]] && arguments+=(--fullscreen)
 
 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   perf record --quiet -k CLOCK_MONOTONIC --output "$work/frames.data" -e "$probe" -e sched:sched_process_exec -- \
