@@ -35,8 +35,14 @@ SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   perf record --quiet -k CLOCK_MONOTONIC --output "$work/frames.data" -e "$probe" -e sched:sched_process_exec -- \
   "$game" "${arguments[@]}" 2>"$work/stderr" &
 recorder=$!
-sleep 0.5
-pid=$(pgrep --parent "$recorder" --newest)
+# On a busy machine perf may take a while to start the game. Whatever goes wrong, the game does not outlive this.
+pid=
+for _ in {1..100}; do
+  sleep 0.1
+  pid=$(pgrep --parent "$recorder" --newest) && break
+done
+trap 'kill -TERM "$recorder" ${pid:+"$pid"} 2>/dev/null; rm -rf "$work"' EXIT
+[[ -n $pid ]] || { echo "$0: the game did not start" >&2; exit 1; }
 
 sleep 3  # Past the first picture and the scene's opening.
 window=$(xdotool search --sync --pid "$pid" --onlyvisible | head -n 1)
