@@ -16,7 +16,7 @@ class SoftwarePainter;
 
 /// Keeps the ground painted from one frame to the next. The areas that a frame starts with (the background, fields,
 /// roads, rivers and their banks) mostly only move with the view, and by whole pixels. Then last frame's pixels are
-/// shifted, and only the strips that come into view are painted, with the rectangles around whatever changed in
+/// shifted, and only the strips that come into view are painted, with bands of rows around whatever changed in
 /// another way, such as flowing water or a patch that appeared.
 class StillGround {
 public:
