@@ -38,6 +38,25 @@ TEST_F(RendererTest, ATintDarkensASpriteWithoutMakingItSeeThrough) {
   EXPECT_EQ(colorAt({0, 0}), kRed) << "from the cache";
 }
 
+TEST_F(RendererTest, APictureFarLargerThanTheScreenIsKeptAsFarAsTheScreenShowsIt) {
+  // Its left edge, with the margin that sprites have, is on the screen at x = -3. Everything to the right of that is
+  // red, wherever the view goes.
+  add("{name: Wall, at: [60, 0], scale: 120, SpriteRenderer: test/red/square}");
+  const auto redColumns = [&] {
+    const Bitmap screen = picture();
+    int columns = 0;
+    for (int x = 0; x < screen.width; ++x) columns += screen.row(100)[x] == kRed;
+    EXPECT_EQ(std::ranges::count(screen.pixels, kRed), columns * screen.height);
+    return columns;
+  };
+  for (const float step : {0.f, 0.f, 0.f, 0.5f, 0.f, -1.5f, 0.f}) {
+    mainCamera().object().move({step, 0});
+    this->step();
+    const int expected = 100 + nearestPixel((mainCamera().object().position().x + 3) * 20);
+    EXPECT_NEAR(redColumns(), expected, 1) << "with the view at " << mainCamera().object().position().x;
+  }
+}
+
 TEST_F(RendererTest, AMissingPageIsReportedOnceAndDrawingGoesOn) {
   std::filesystem::remove(assets / "art/red.png");
   add("{name: Lost, SpriteRenderer: test/red/square}");

@@ -10,11 +10,15 @@
 #include "engine/core/random.h"
 #include "engine/graphics/art.h"
 #include "engine/graphics/drawing.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "foundation/run_start.h"
 #include "platform/desktop.h"
+#include "platform/drawing/playback.h"
 #include "platform/drawing/renderer.h"
+#include "platform/drawing/sdl_handles.h"
+#include "platform/drawing/software_painter.h"
 #include "platform/store_services/local_store.h"
 
 namespace kordo {
@@ -106,6 +110,7 @@ double measure(int resting) {
 constexpr std::array kMissions{"Nivel 1", "Nivel 2", "Nivel 3", "Nivel 4", "Nivel 5", "Nivel 6"};
 constexpr int kPaintedFrames = 600;
 constexpr int kFramesBeforePainting = 60;  // The scene's opening, and its sheets read in.
+constexpr int kFramesBetweenComparisons = 5;
 
 /// This thread's alone: the sheets are read on others.
 double threadMilliseconds() {
@@ -114,26 +119,86 @@ double threadMilliseconds() {
   return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// Paints ten seconds of a mission's start at 1280x720, a frame at a time, and prints the milliseconds a frame.
+/// Paints a frame from nothing, as the renderer would without anything kept from the frames before.
+class FreshPainting {
+public:
+  Bitmap paint(const DrawList& list) {
+    pictures_.keepSheets(service<Art>().sheetsInUse());
+    Bitmap bitmap(nearestPixel(list.size().x), nearestPixel(list.size().y));
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                                   32, bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    painter_.setTarget(*surface);
+    playBack(list, pictures_, painter_);
+    return bitmap;
+  }
+
+private:
+  Pictures pictures_{contentFolder() / "assets"};
+  SoftwarePainter painter_;
+};
+
+/// The areas that a list starts with.
+DrawList groundOf(const DrawList& list) {
+  DrawList ground(list.size());
+  for (const DrawCommand& command : list.commands()) {
+    const auto* area = std::get_if<AreaCommand>(&command);
+    if (!area) break;
+    ground.add(*area);
+  }
+  return ground;
+}
+
+/// How many pixels of two pictures differ, and by how much at most in any channel.
+std::pair<int, int> difference(const Bitmap& a, const Bitmap& b) {
+  int pixels = 0;
+  int most = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    if (a.pixels[i] == b.pixels[i]) continue;
+    ++pixels;
+    for (int shift = 0; shift < 24; shift += 8) {
+      most = std::max(most, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xFF) -
+                                     static_cast<int>(b.pixels[i] >> shift & 0xFF)));
+    }
+  }
+  return {pixels, most};
+}
+
+/// Paints ten seconds of a mission's start at 1280x720, a frame at a time, while the hero walks up the level as in
+/// the window's measurement, and prints the milliseconds a frame. Now
+/// and then it paints the ground from nothing too, and says how far that ever differs from the ground that is kept.
 void measurePainting(Name scene) {
   World world({contentFolder() / "data", contentFolder() / "assets"});
   provideLocalStoreServices();
   skipToPlay({});
   world.openScene(scene);
   Renderer renderer(contentFolder() / "assets");
+  FreshPainting fresh;
+  Renderer groundRenderer(contentFolder() / "assets");
   std::vector<double> frames;
+  std::pair<int, int> differs{0, 0};
   for (int frame = 0; frame < kFramesBeforePainting + kPaintedFrames; ++frame) {
+    if (frame == kFramesBeforePainting) service<Input>().devices().press(*Control::parse("<Keyboard>/w"));
     world.step();
     renderer.keepSheets(service<Art>().sheetsInUse());
+    groundRenderer.keepSheets(service<Art>().sheetsInUse());
     const double start = threadMilliseconds();
-    const Bitmap picture = renderer.paint(service<Drawing>().compose());
+    const DrawList list = service<Drawing>().compose();
+    const Bitmap picture = renderer.paint(list);
     if (frame >= kFramesBeforePainting) frames.push_back(threadMilliseconds() - start);
+    // Sprites may be drawn from a picture filtered in advance or filtered as they go, which differ by a fraction of a
+    // pixel; what is kept from frame to frame is the ground, so that is what is compared.
+    const DrawList ground = groundOf(list);
+    const Bitmap kept = groundRenderer.paint(ground);
+    if (frame % kFramesBetweenComparisons == 0) differs = std::max(differs, difference(kept, fresh.paint(ground)));
   }
   std::ranges::sort(frames);
   double sum = 0;
   for (double milliseconds : frames) sum += milliseconds;
-  fmt::print("{:8} painted: {:.2f} ms a frame, {:.2f} ms at the 99th percentile\n", scene.view(),
-             sum / static_cast<double>(frames.size()), frames[frames.size() * 99 / 100]);
+  fmt::print(
+      "{:8} painted: {:.2f} ms a frame, {:.2f} ms at the 99th percentile; the ground kept from frame to "
+      "frame differs from a fresh painting in at most {} pixels, by up to {} in a channel\n",
+      scene.view(), sum / static_cast<double>(frames.size()), frames[frames.size() * 99 / 100], differs.first,
+      differs.second);
 }
 
 }  // namespace

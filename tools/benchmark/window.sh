@@ -3,6 +3,7 @@
 # the first picture, pictures a second and processor share over a stretch of play, and resident memory.
 #
 #   tools/benchmark/window.sh [SCENE] [SECONDS]     # no SCENE: start as a player does, at the first screen
+#   FULLSCREEN=1 tools/benchmark/window.sh ...      # the window fills the display, as at 1680x720
 #
 # Needs an X display in DISPLAY (`Xvfb :9 -screen 0 1280x720x24 &` and DISPLAY=:9 will do), perf, and root or
 # perf_event_paranoid at -1 for the probe that counts the pictures. The hero walks up the level (W held) while measured.
@@ -28,13 +29,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 arguments=(--data-dir "$work/player")
 [[ -n $scene ]] && arguments+=(--scene "$scene")
+[[ -n ${FULLSCREEN:-} ]] && arguments+=(--fullscreen)
 
 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   perf record --quiet -k CLOCK_MONOTONIC --output "$work/frames.data" -e "$probe" -e sched:sched_process_exec -- \
   "$game" "${arguments[@]}" 2>"$work/stderr" &
 recorder=$!
-sleep 0.5
-pid=$(pgrep --parent "$recorder" --newest)
+# On a busy machine perf may take a while to start the game. Whatever goes wrong, the game does not outlive this.
+pid=
+for _ in {1..100}; do
+  sleep 0.1
+  pid=$(pgrep --parent "$recorder" --newest) && break
+done
+trap 'kill -TERM "$recorder" ${pid:+"$pid"} 2>/dev/null; rm -rf "$work"' EXIT
+[[ -n $pid ]] || { echo "$0: the game did not start" >&2; exit 1; }
 
 sleep 3  # Past the first picture and the scene's opening.
 window=$(xdotool search --sync --pid "$pid" --onlyvisible | head -n 1)

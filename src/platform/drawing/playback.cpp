@@ -26,14 +26,17 @@ Affine fittedToPixels(const Affine& toTarget, const Rect& source) {
 
 class Playback {
 public:
-  Playback(Vec2 size, Pictures& pictures, Painter& painter)
-      : pictures_(pictures), painter_(painter), flip_(Affine::translation({0, size.y}) * Affine::scaling({1, -1})) {
+  Playback(Vec2 size, const PixelRect& area, bool fresh, Pictures& pictures, Painter& painter)
+      : pictures_(pictures),
+        painter_(painter),
+        flip_(Affine::translation({0, size.y}) * Affine::scaling({1, -1})),
+        area_(area) {
     (*this)(ClipCommand{{{0, 0}, size}});
-    painter_.fill(std::array{Patch{clip_, 255}}, Color{0, 0, 0, 1});
+    if (fresh && !clip_.empty()) painter_.fill(std::array{Patch{clip_, 255}}, Color{0, 0, 0, 1});
   }
 
   void operator()(const ClipCommand& command) {
-    clip_ = pixelsIn(flip_.bounds(command.area));
+    clip_ = pixelsIn(flip_.bounds(command.area)).within(area_);
     if (!clip_.empty()) painter_.setClip(clip_);
   }
 
@@ -85,6 +88,7 @@ private:
   Pictures& pictures_;
   Painter& painter_;
   Affine flip_;
+  PixelRect area_;
   PixelRect clip_;
   CoverageScanner scanner_;
 };
@@ -93,10 +97,15 @@ private:
 
 void playBack(const DrawList& list, Pictures& pictures, Painter& painter) {
   pictures.beginFrame(list);
-  Playback playback(list.size(), pictures, painter);
-  for (const DrawCommand& command : list.commands()) std::visit(playback, command);
+  playBackPart(list, list.commands(), kEverywhere, true, pictures, painter);
   painter.endFrame();
   pictures.endFrame();
+}
+
+void playBackPart(const DrawList& list, std::span<const DrawCommand> commands, const PixelRect& area, bool fresh,
+                  Pictures& pictures, Painter& painter) {
+  Playback playback(list.size(), area, fresh, pictures, painter);
+  for (const DrawCommand& command : commands) std::visit(playback, command);
 }
 
 }  // namespace kordo

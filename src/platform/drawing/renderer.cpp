@@ -6,6 +6,7 @@
 #include "platform/drawing/gpu_painter.h"
 #include "platform/drawing/playback.h"
 #include "platform/drawing/software_painter.h"
+#include "platform/drawing/still_ground.h"
 
 namespace kordo {
 namespace {
@@ -23,7 +24,9 @@ bool canPaintOn(const SDL_Surface& surface, Vec2 size) {
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& assetsFolder)
-    : pictures_(std::make_unique<Pictures>(assetsFolder)), software_(std::make_unique<SoftwarePainter>()) {}
+    : pictures_(std::make_unique<Pictures>(assetsFolder)),
+      software_(std::make_unique<SoftwarePainter>()),
+      ground_(std::make_unique<StillGround>()) {}
 
 Renderer::Renderer(SDL_Window& window, const std::filesystem::path& assetsFolder) : Renderer(assetsFolder) {
   window_ = &window;
@@ -57,6 +60,7 @@ bool Renderer::hasVsync() const {
 void Renderer::keepSheets(std::span<const Sheet* const> sheets) {
   if (!pictures_->keepSheets(sheets)) return;
   software_->forgetPictures();
+  ground_->forget();
   if (gpu_) gpu_->forgetPictures();
 }
 
@@ -86,8 +90,12 @@ Bitmap Renderer::paint(const DrawList& list) {
 }
 
 void Renderer::paint(const DrawList& list, SDL_Surface& surface) {
+  pictures_->beginFrame(list);
+  const std::size_t painted = ground_->paint(list, surface, *pictures_, *software_);
   software_->setTarget(surface);
-  playBack(list, *pictures_, *software_);
+  playBackPart(list, std::span(list.commands()).subspan(painted), kEverywhere, painted == 0, *pictures_, *software_);
+  software_->endFrame();
+  pictures_->endFrame();
 }
 
 bool Renderer::savePng(const DrawList& list, const std::filesystem::path& file) {

@@ -14,6 +14,7 @@ namespace kordo {
 class GpuPainter;
 class Pictures;
 class SoftwarePainter;
+class StillGround;
 
 /// Turns draw lists into pixels: in a window, with the graphics card if there is one, or in a file.
 class Renderer {
@@ -43,6 +44,7 @@ private:
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<SoftwarePainter> software_;
+  std::unique_ptr<StillGround> ground_;
   std::unique_ptr<GpuPainter> gpu_;
 };
 

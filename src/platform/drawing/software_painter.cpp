@@ -1,5 +1,6 @@
 #include "platform/drawing/software_painter.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/drawing/sdl_handles.h"
@@ -66,11 +67,19 @@ void drawFiltered(const Quad& quad, pixman_image_t* target, const PixelRect& cli
   }
 }
 
-/// The quad's picture as it appears on the target, with its anchor on a whole pixel.
-Bitmap posed(const Quad& quad) {
+/// Where the quad's picture lies as it appears on the target, in pixels from its anchor.
+PixelRect posedArea(const Quad& quad) {
   Affine pose = quad.toTarget;
   pose.origin -= pose.point(quad.picture.bitmap.anchor);
-  const PixelRect area = pixelsIn(pose.bounds(quad.source));
+  return pixelsIn(pose.bounds(quad.source));
+}
+
+/// The quad's picture as it appears on the target, with its anchor on a whole pixel, or only `part` of that.
+Bitmap posed(const Quad& quad, const PixelRect* part = nullptr) {
+  Affine pose = quad.toTarget;
+  pose.origin -= pose.point(quad.picture.bitmap.anchor);
+  PixelRect area = pixelsIn(pose.bounds(quad.source));
+  if (part) area = {area.left + part->left, area.top + part->top, area.left + part->right, area.top + part->bottom};
   Bitmap bitmap(area.width(), area.height());
   bitmap.anchor = {-area.left, -area.top};
   pose.origin += bitmap.anchor;
@@ -98,14 +107,31 @@ void SoftwarePainter::draw(const Quad& quad) {
 const SoftwarePainter::Stamp* SoftwarePainter::stampFor(const Quad& quad) {
   const Vec2 size = quad.toTarget.bounds(quad.source).size();
   const bool whole = quad.source.min == Vec2(0) && quad.source.max == quad.picture.bitmap.size();
-  if (!whole || !quad.mayShift || size.x * size.y > kLargestStampPixels) return nullptr;
+  if (!whole || !quad.mayShift) return nullptr;
+
+  // A picture larger than a stamp may be, such as a haze stretched past the screen's edges, is kept only as far as
+  // the clip shows it: the same part as long as it stays put on the screen.
+  std::optional<PixelRect> part;
+  if (size.x * size.y > kLargestStampPixels) {
+    const PixelRect area = posedArea(quad);
+    const Vec2 corner = quad.toTarget.point(quad.picture.bitmap.anchor) + Vec2(area.left, area.top);
+    const int left = nearestPixel(corner.x);
+    const int top = nearestPixel(corner.y);
+    const PixelRect shown = clip_.within({left, top, left + area.width(), top + area.height()});
+    if (shown.empty() || static_cast<float>(shown.width()) * static_cast<float>(shown.height()) > kLargestStampPixels) {
+      return nullptr;
+    }
+    part = {shown.left - left, shown.top - top, shown.right - left, shown.bottom - top};
+  }
 
   const Affine& axes = quad.toTarget;
-  const Pose pose{quad.picture.serial, {axes.xAxis.x, axes.xAxis.y, axes.yAxis.x, axes.yAxis.y}};
+  const Pose pose{quad.picture.serial,
+                  {axes.xAxis.x, axes.xAxis.y, axes.yAxis.x, axes.yAxis.y},
+                  part ? std::array{part->left, part->top, part->right, part->bottom} : std::array{0, 0, 0, 0}};
   if (const Stamp* known = stamps_.find(pose)) return known;
   // What grows or spins never shows the same pose twice, and is not worth a stamp.
   if (seenThisFrame_.insert(pose).second && !seenLastFrame_.contains(pose)) return nullptr;
-  return &stamps_.obtain(pose, [&] { return Stamp(posed(quad)); });
+  return &stamps_.obtain(pose, [&] { return Stamp(posed(quad, part ? &*part : nullptr)); });
 }
 
 void SoftwarePainter::press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint) {
@@ -140,7 +166,7 @@ void SoftwarePainter::fill(std::span<const Patch> patches, Color color) {
 void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Tiling& tiling) {
   // Tiles start on whole pixels, so their widths differ by one. The stamp has a pixel to spare for the wide ones.
   const Vec2 size = glm::floor(tiling.tileSize) + 1.0f;
-  const Stamp& stamp = stamps_.obtain({tiling.picture.serial, {size.x, size.y, 0, 0}}, [&] {
+  const Stamp& stamp = stamps_.obtain({tiling.picture.serial, {size.x, size.y, 0, 0}, {}}, [&] {
     return Stamp(resized(tiling.picture.bitmap, static_cast<int>(size.x), static_cast<int>(size.y)));
   });
   const Pixel full = pixelOf(tint);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "platform/drawing/budget_cache.h"
 #include "platform/drawing/painter.h"
@@ -23,8 +24,9 @@ public:
   void forgetPictures() override { stamps_.clear(); }
 
 private:
-  /// A picture's serial number, and the two axes that it is drawn with.
-  using Pose = std::pair<std::uint64_t, std::array<float, 4>>;
+  /// A picture's serial number, the two axes that it is drawn with, and for one larger than a stamp may be, the part
+  /// of it that the clip shows, as a rectangle of its pixels on the target.
+  using Pose = std::tuple<std::uint64_t, std::array<float, 4>, std::array<int, 4>>;
 
   /// A picture already scaled and turned.
   struct Stamp {
