@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
@@ -38,7 +39,9 @@ TEST_F(PrisonYardTest, OutThroughTheDoubleDoorTheYardIsRevealed) {
   EXPECT_TRUE(searchlights.isActiveSelf());
   EXPECT_TRUE(yardCamera.isActiveSelf());
   EXPECT_TRUE(WeaponState::_punteroOff);
-  advance(2.5s);
+  advance(1s);
+  EXPECT_TRUE(hero().get<Animator>().getBool("run"));  // He walks out...
+  advance(1.5s);
   EXPECT_TRUE(music.audioMusic[AudioMusicLevelManager::AlternativeTheme]->isPlaying());
   EXPECT_FALSE(music.audioMusic[AudioMusicLevelManager::Theme]->isPlaying());
   const Vec2 firstSteps = findByName("First Steps").position();
@@ -46,6 +49,7 @@ TEST_F(PrisonYardTest, OutThroughTheDoubleDoorTheYardIsRevealed) {
   ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 6s));
   EXPECT_NEAR(hero().position().x, firstSteps.x, 0.06f);
   EXPECT_NEAR(hero().position().y, firstSteps.y, 0.06f);
+  EXPECT_FALSE(hero().get<Animator>().getBool("run"));  // ...and stands where the walk ends.
   EXPECT_FALSE(yardCamera.isActiveSelf());
   EXPECT_FALSE(WeaponState::_punteroOff);
 
