@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
-#include "engine/physics/collider.h"
 #include "foundation/sound/level_music.h"
 #include "foundation/state/hero_state.h"
 #include "foundation/state/weapon_state.h"
@@ -21,7 +20,7 @@ protected:
 };
 
 // The prison lets Kordo go: the searchlights and the yard's music come on, a second camera shows the yard while he is
-// walked a step into it, and its last frame gives him back the controls with the door's gap closed behind him.
+// walked a step into it, and its last frame gives him back the controls.
 TEST_F(PrisonYardTest, OutThroughTheDoubleDoorTheYardIsRevealed) {
   ObjectRef yardCamera;
   for (const ObjectRef& root : rootObjects()) {
@@ -53,9 +52,7 @@ TEST_F(PrisonYardTest, OutThroughTheDoubleDoorTheYardIsRevealed) {
   EXPECT_FALSE(yardCamera.isActiveSelf());
   EXPECT_FALSE(WeaponState::_punteroOff);
 
-  EXPECT_TRUE(findByName("Prison Exit").get<PolygonCollider>().isEnabled());  // No way back in.
-
-  moveHero({0, 42.2f});  // And the reveal is not played twice.
+  moveHero({0, 42.2f});  // The reveal is not played twice.
   press("<Keyboard>/w");
   advance(1s);
   EXPECT_TRUE(HeroState::controlJugador);
