@@ -187,6 +187,9 @@ TEST_F(LevelFlowTest, MusicKeepsToThePlayersSettingThroughDucksAndChanges) {
   EXPECT_FALSE(theme.isPlaying());
   EXPECT_TRUE(music.audioMusic[3]->isPlaying());
   EXPECT_EQ(music.audioMusic[3]->volume(), 0);
+
+  music.PlayFinalBossMusic();  // The boss's theme takes over from the alternative one too.
+  EXPECT_FALSE(music.audioMusic[3]->isPlaying());
 }
 
 // A door's creak follows the effects setting once, whether or not a hero has already set the scene's mix by it.

@@ -83,6 +83,8 @@ void AudioMusicLevelManager::AudioOffCoop() {
 
 void AudioMusicLevelManager::PlayFinalBossMusic() {
   audioMusic[Theme]->stop();
+  // A level that has moved on to its alternative theme hands that one over to the boss's instead.
+  if (audioMusic.hasIndex(AlternativeTheme)) audioMusic[AlternativeTheme]->stop();
   audioMusic[SecondTheme]->play();
 }
 

@@ -15,9 +15,9 @@ public:
   static void describe(Type<ActivadorExteriorPrision>& type) {
     using Self = ActivadorExteriorPrision;
     type.field("interior", &Self::interior);
-    type.field("interiorHard", &Self::interiorHard);
+    type.field("interiorHard", &Self::interiorHard, optional);
     type.field("exterior", &Self::exterior);
-    type.field("exteriorHard", &Self::exteriorHard);
+    type.field("exteriorHard", &Self::exteriorHard, optional);
     type.field("camaraZoom", &Self::camaraZoom);
     type.field("fondosBlancos", &Self::fondosBlancos);
     type.field("_audioMusicLevelManager", &Self::_audioMusicLevelManager);
