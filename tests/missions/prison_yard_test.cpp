@@ -59,6 +59,22 @@ TEST_F(PrisonYardTest, OutThroughTheDoubleDoorTheYardIsRevealed) {
   EXPECT_FALSE(yardCamera.isActiveSelf());
 }
 
+// Brought back at the yard's flag after a death, Kordo is outside, and hears the yard's tune, not the cells'.
+TEST_F(PrisonYardTest, BackAtTheYardsFlagTheYardsTuneComesBack) {
+  skipToPlay({.nightmare = true});
+  openScene("Nivel 3");
+  advance(3s);
+  moveHero(findByTag("FinalRespawn").position());
+  advance(0.5s);
+  const ObjectRef dying = hero();
+  dying.send("muertePlayer");
+  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 12s));
+  advance(4s);
+  const AudioMusicLevelManager& music = findByName("GUICamera").get<AudioMusicLevelManager>();
+  EXPECT_TRUE(music.audioMusic[AudioMusicLevelManager::AlternativeTheme]->isPlaying());
+  EXPECT_FALSE(music.audioMusic[AudioMusicLevelManager::Theme]->isPlaying());
+}
+
 TEST_F(PrisonYardTest, OffTheZipLineTheViewDrawsBackToShowTheShore) {
   const Camera& camera = findByTag(tag::MainCamera).get<Camera>();
   moveHero({0, 63.3f});

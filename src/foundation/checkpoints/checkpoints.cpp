@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/camera/camera_follow.h"
 #include "foundation/scene_names.h"
+#include "foundation/sound/level_music.h"
 #include "foundation/state/hero_state.h"
 #include "foundation/state/run_state.h"
 #include "foundation/switches.h"
@@ -71,6 +72,8 @@ void Checkpoint::bringHeroBack(const CheckpointFlags& level, ObjectRef respawnPo
 Routine Checkpoint::leavePrison() {
   setAllActive({interiorPrisionNivel3, interiorPrisionNivel3Hard}, false);
   setAllActive({exteriorPrisionNivel3, exteriorPrisionNivel3Hard}, true);
+  // Back outside, the yard has the tune it had when he first stepped out into it.
+  for (const Ref<AudioMusicLevelManager>& music : findComponents<AudioMusicLevelManager>()) music->CambiarMusicaFondo();
   co_await wait(kPrisonExitTime);
   HeroState::controlJugador = true;
 }
