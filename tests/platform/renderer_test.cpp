@@ -1,5 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "platform/drawing/coverage.h"
+#include "platform/drawing/sdl_handles.h"
+#include "platform/drawing/software_painter.h"
 #include "support/picture_test.h"
 
 namespace kordo {
@@ -104,6 +106,53 @@ TEST(CoverageTest, ASmallShapeComesOutTheSameInAnyClipThatHoldsIt) {
     EXPECT_EQ(tall[i].area, expected[i].area) << i;
     EXPECT_EQ(tall[i].coverage, expected[i].coverage) << i;
   }
+}
+
+}  // namespace
+}  // namespace kordo
+
+namespace kordo {
+namespace {
+
+/// A see-through area is laid over the screen in one go, however many runs its slanted edges cut it into; the pixels
+/// must be those that painting its patches one by one gives, and what is painted after it must not be held back.
+TEST(SoftwarePainterTest, AnAreaGoesOverTheScreenAsItsPatchesWouldOneByOne) {
+  Bitmap checks(7, 5);
+  for (int y = 0; y < checks.height; ++y) {
+    for (int x = 0; x < checks.width; ++x) checks.row(y)[x] = (x + y) % 2 ? 0x80402010 : 0xFF30C0F0;
+  }
+  const Picture tile{checks, Vec2(1), 7};
+  const std::vector<Contour> slanted{{{2.1f, 52}, {38.4f, 70.6f}, {61.7f, 9.2f}, {5.3f, 3}}};
+  CoverageScanner scanner;
+  const auto scanned = scanner.scan(slanted, Affine::of({0, 0}, 0, {1, 1}), {0, 0, 64, 64});
+  const std::vector<Patch> patches(scanned.begin(), scanned.end());
+  ASSERT_GT(patches.size(), 60u);
+
+  const Color see{0.2f, 0.5f, 0.3f, 0.35f};
+  const Color tint{1, 1, 1, 0.8f};
+  const auto paint = [&](bool together) {
+    Bitmap bitmap(64, 64);
+    std::ranges::fill(bitmap.pixels, 0xFF806040);
+    const SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_ARGB8888));
+    SoftwarePainter painter;
+    painter.setTarget(*surface);
+    painter.setClip({0, 0, 64, 64});
+    const Tiling tiling{tile, {1.5f, -2}, {7, 5}};
+    if (together) {
+      painter.fill(patches, see);
+      painter.fill(patches, tint, tiling);
+    } else {
+      for (const Patch& patch : patches) painter.fill(std::span(&patch, 1), see);
+      for (const Patch& patch : patches) painter.fill(std::span(&patch, 1), tint, tiling);
+    }
+    painter.fill(std::array{Patch{{0, 60, 64, 64}, 255}}, Color{1, 1, 1, 0.5f});
+    painter.endFrame();
+    return bitmap;
+  };
+  const Bitmap together = paint(true);
+  const Bitmap oneByOne = paint(false);
+  EXPECT_TRUE(std::ranges::equal(together.pixels, oneByOne.pixels));
 }
 
 }  // namespace

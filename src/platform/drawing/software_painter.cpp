@@ -1,5 +1,6 @@
 #include "platform/drawing/software_painter.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -40,6 +41,25 @@ void blend(pixman_image_t* source, int left, int top, pixman_image_t* target, co
   composite(PIXMAN_OP_OUT_REVERSE, maskFor(faded(kWhitePixel, alphaOf(tint))).get());
   composite(PIXMAN_OP_ADD, mask.get());
 }
+
+/// Lays `source` over all the boxes at once. A slanted edge cuts an area into a run for each row, and one call for each
+/// would cost far more than blending its pixels; through a clip, the library walks the runs itself.
+void blendBoxes(pixman_image_t* source, int left, int top, pixman_image_t* target,
+                std::span<const pixman_box32_t> boxes, Pixel tint) {
+  if (boxes.empty()) return;
+  if (boxes.size() == 1) {
+    return blend(source, left, top, target, {boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2}, tint);
+  }
+  pixman_region32_t region;
+  pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+  const pixman_box32_t extents = *pixman_region32_extents(&region);
+  pixman_image_set_clip_region32(target, &region);
+  blend(source, left, top, target, {extents.x1, extents.y1, extents.x2, extents.y2}, tint);
+  pixman_image_set_clip_region32(target, nullptr);
+  pixman_region32_fini(&region);
+}
+
+pixman_box32_t boxOf(const PixelRect& area) { return {area.left, area.top, area.right, area.bottom}; }
 
 /// Narrows a row to the pixels whose centres `toSource` takes into `source`.
 PixelRect rowInside(PixelRect row, const Affine& toSource, const Rect& source) {
@@ -148,6 +168,8 @@ void SoftwarePainter::press(const Stamp& stamp, int left, int top, const PixelRe
 
 void SoftwarePainter::fill(std::span<const Patch> patches, Color color) {
   const Pixel full = pixelOf(color);
+  // The runs inside a see-through area all have its full colour, and go over the target together.
+  boxes_.clear();
   for (const auto& [area, coverage] : patches) {
     const Pixel pixel = faded(full, coverage);
     if (area.width() * area.height() <= kFewPixels) {
@@ -157,10 +179,13 @@ void SoftwarePainter::fill(std::span<const Patch> patches, Color color) {
     } else if (alphaOf(pixel) == 255) {
       pixman_fill(rowOf(*surface_, 0), surface_->pitch / 4, 32, area.left, area.top, area.width(), area.height(),
                   pixel);
+    } else if (pixel == full) {
+      boxes_.push_back(boxOf(area));
     } else {
       blend(solid(pixel).get(), 0, 0, target_.get(), area, kWhitePixel);
     }
   }
+  if (!boxes_.empty()) blendBoxes(solid(full).get(), 0, 0, target_.get(), boxes_, kWhitePixel);
 }
 
 void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Tiling& tiling) {
@@ -170,11 +195,27 @@ void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Til
     return Stamp(resized(tiling.picture.bitmap, static_cast<int>(size.x), static_cast<int>(size.y)));
   });
   const Pixel full = pixelOf(tint);
+  // What lies fully inside the area is gathered tile by tile, and each tile goes over all its pieces at once.
+  tiles_.clear();
   for (const Patch& patch : patches) {
     tiling.split(patch.area, [&](const PixelRect& tile, const PixelRect& piece) {
       const PixelRect stamped{tile.left, tile.top, tile.left + stamp.bitmap.width, tile.top + stamp.bitmap.height};
-      press(stamp, tile.left, tile.top, piece.within(stamped), faded(full, patch.coverage));
+      const PixelRect pressed = piece.within(stamped);
+      if (patch.coverage < 255 || pressed.empty())
+        return press(stamp, tile.left, tile.top, pressed, faded(full, patch.coverage));
+      const auto corner = std::pair(tile.left, tile.top);
+      auto known = std::ranges::find(tiles_, corner, &TilePieces::corner);
+      if (known == tiles_.end()) known = tiles_.insert(tiles_.end(), {corner, {}});
+      known->boxes.push_back(boxOf(pressed));
     });
+  }
+  for (const TilePieces& each : tiles_) {
+    if (each.boxes.size() == 1) {
+      const pixman_box32_t& box = each.boxes.front();
+      press(stamp, each.corner.first, each.corner.second, {box.x1, box.y1, box.x2, box.y2}, full);
+    } else {
+      blendBoxes(stamp.view.get(), each.corner.first, each.corner.second, target_.get(), each.boxes, full);
+    }
   }
 }
 

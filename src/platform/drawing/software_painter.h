@@ -3,6 +3,8 @@
 #include <array>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/drawing/budget_cache.h"
 #include "platform/drawing/painter.h"
@@ -42,12 +44,20 @@ private:
   const Stamp* stampFor(const Quad& quad);
   void press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint);
 
+  /// The pieces of a fill that one tile of its pattern covers fully.
+  struct TilePieces {
+    std::pair<int, int> corner;
+    std::vector<pixman_box32_t> boxes;
+  };
+
   SDL_Surface* surface_ = nullptr;
   PixmanImage target_;
   PixelRect clip_;
   BudgetCache<Pose, Stamp> stamps_{kStampBudgetBytes};
   std::set<Pose> seenThisFrame_;
   std::set<Pose> seenLastFrame_;
+  std::vector<pixman_box32_t> boxes_;
+  std::vector<TilePieces> tiles_;
 };
 
 }  // namespace kordo
