@@ -13,6 +13,10 @@ constexpr Pixel kWhitePixel = 0xFFFFFFFF;
 /// Up to this many pixels, a plain loop is faster than setting up a library call.
 constexpr int kFewPixels = 24;
 constexpr float kLargestStampPixels = 3e6f;
+/// Stamps from this size on are looked at for rows of one colour.
+constexpr long kPlainRowsPixels = 1 << 16;
+/// Rows of one colour are worth painting as such when they come in stretches of this many, on average.
+constexpr int kRowsPerStretch = 4;
 
 PixmanImage solid(Pixel pixel) {
   const auto channel = [pixel](int shift) { return static_cast<std::uint16_t>((pixel >> shift & 0xFF) * 0x101); };
@@ -109,6 +113,23 @@ Bitmap posed(const Quad& quad, const PixelRect* part = nullptr) {
 
 }  // namespace
 
+SoftwarePainter::Stamp::Stamp(Bitmap posed) : bitmap(std::move(posed)), view(viewOf(bitmap)) {
+  if (static_cast<long>(bitmap.width) * bitmap.height < kPlainRowsPixels) return;
+  int plainRows = 0;
+  for (int y = 0; y < bitmap.height; ++y) {
+    const std::span row(bitmap.row(y), static_cast<std::size_t>(bitmap.width));
+    const bool plain = std::ranges::all_of(row, [&](Pixel pixel) { return pixel == row.front(); });
+    plainRows += plain;
+    if (!rows.empty() && rows.back().plain == plain && (!plain || rows.back().pixel == row.front())) {
+      rows.back().bottom = y + 1;
+    } else {
+      rows.push_back({y, y + 1, plain, plain ? row.front() : 0});
+    }
+  }
+  // Each stretch of rows costs a call of its own; for a picture with a shape of its own, blending it whole is faster.
+  if (plainRows * 2 < bitmap.height || std::ssize(rows) * kRowsPerStretch > bitmap.height) rows.clear();
+}
+
 void SoftwarePainter::setTarget(SDL_Surface& surface) {
   surface_ = &surface;
   target_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, surface.w, surface.h, rowOf(surface, 0), surface.pitch));
@@ -155,6 +176,25 @@ const SoftwarePainter::Stamp* SoftwarePainter::stampFor(const Quad& quad) {
 }
 
 void SoftwarePainter::press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint) {
+  if (!stamp.rows.empty() && isFadedWhite(tint)) {
+    for (const Rows& rows : stamp.rows) {
+      const PixelRect part = area.within({area.left, top + rows.top, area.right, top + rows.bottom});
+      if (part.empty()) continue;
+      if (!rows.plain) {
+        blend(stamp.view.get(), left, top, target_.get(), part, tint);
+        continue;
+      }
+      const Pixel pixel = faded(rows.pixel, alphaOf(tint));
+      if (pixel == 0) continue;
+      if (alphaOf(pixel) == 255) {
+        pixman_fill(rowOf(*surface_, 0), surface_->pitch / 4, 32, part.left, part.top, part.width(), part.height(),
+                    pixel);
+      } else {
+        blend(solid(pixel).get(), 0, 0, target_.get(), part, kWhitePixel);
+      }
+    }
+    return;
+  }
   if (area.width() * area.height() > kFewPixels || !isFadedWhite(tint)) {
     return blend(stamp.view.get(), left, top, target_.get(), area, tint);
   }

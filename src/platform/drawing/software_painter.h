@@ -30,13 +30,24 @@ private:
   /// of it that the clip shows, as a rectangle of its pixels on the target.
   using Pose = std::tuple<std::uint64_t, std::array<float, 4>, std::array<int, 4>>;
 
+  /// Rows of a stamp that follow each other. In `plain` ones every pixel is `pixel`.
+  struct Rows {
+    int top = 0;
+    int bottom = 0;
+    bool plain = false;
+    Pixel pixel = 0;
+  };
+
   /// A picture already scaled and turned.
   struct Stamp {
-    explicit Stamp(Bitmap posed) : bitmap(std::move(posed)), view(viewOf(bitmap)) {}
-    std::size_t bytes() const { return bitmap.bytes(); }
+    explicit Stamp(Bitmap posed);
+    std::size_t bytes() const { return bitmap.bytes() + rows.size() * sizeof(Rows); }
 
     Bitmap bitmap;
     PixmanImage view;
+    /// For a large stamp made of rows of one colour each, such as a haze that fades from top to bottom, all its rows
+    /// in order; otherwise none. Those go over the target as plain colours, and clear ones not at all.
+    std::vector<Rows> rows;
   };
 
   static constexpr std::size_t kStampBudgetBytes = 16 << 20;
