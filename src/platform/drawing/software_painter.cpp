@@ -236,20 +236,28 @@ void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Til
   });
   const Pixel full = pixelOf(tint);
   // What lies fully inside the area is gathered tile by tile, and each tile goes over all its pieces at once.
-  tiles_.clear();
+  // A field may hold thousands of tiles, so they are found by their corner.
+  std::size_t used = 0;
+  tileIndex_.clear();
   for (const Patch& patch : patches) {
     tiling.split(patch.area, [&](const PixelRect& tile, const PixelRect& piece) {
       const PixelRect stamped{tile.left, tile.top, tile.left + stamp.bitmap.width, tile.top + stamp.bitmap.height};
       const PixelRect pressed = piece.within(stamped);
-      if (patch.coverage < 255 || pressed.empty())
+      if (patch.coverage < 255 || pressed.empty()) {
         return press(stamp, tile.left, tile.top, pressed, faded(full, patch.coverage));
-      const auto corner = std::pair(tile.left, tile.top);
-      auto known = std::ranges::find(tiles_, corner, &TilePieces::corner);
-      if (known == tiles_.end()) known = tiles_.insert(tiles_.end(), {corner, {}});
-      known->boxes.push_back(boxOf(pressed));
+      }
+      const auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(tile.left)) << 32 |
+                       static_cast<std::uint32_t>(tile.top);
+      const auto [known, fresh] = tileIndex_.try_emplace(key, used);
+      if (fresh) {
+        if (used == tiles_.size()) tiles_.emplace_back();
+        tiles_[used].corner = {tile.left, tile.top};
+        tiles_[used++].boxes.clear();
+      }
+      tiles_[known->second].boxes.push_back(boxOf(pressed));
     });
   }
-  for (const TilePieces& each : tiles_) {
+  for (const TilePieces& each : std::span(tiles_).first(used)) {
     if (each.boxes.size() == 1) {
       const pixman_box32_t& box = each.boxes.front();
       press(stamp, each.corner.first, each.corner.second, {box.x1, box.y1, box.x2, box.y2}, full);

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,8 @@ private:
   std::set<Pose> seenThisFrame_;
   std::set<Pose> seenLastFrame_;
   std::vector<pixman_box32_t> boxes_;
-  std::vector<TilePieces> tiles_;
+  std::vector<TilePieces> tiles_;  ///< The first ones hold this fill's pieces; the rest wait to be used again.
+  std::unordered_map<std::uint64_t, std::size_t> tileIndex_;
 };
 
 }  // namespace kordo
