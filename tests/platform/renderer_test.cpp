@@ -1,5 +1,8 @@
 #include "engine/graphics/camera.h"
 #include "platform/drawing/coverage.h"
+#include "platform/drawing/pixman_image.h"
+#include "platform/drawing/sdl_handles.h"
+#include "platform/drawing/software_painter.h"
 #include "support/picture_test.h"
 
 namespace kordo {
@@ -103,6 +106,101 @@ TEST(CoverageTest, ASmallShapeComesOutTheSameInAnyClipThatHoldsIt) {
   for (std::size_t i = 0; i < tall.size(); ++i) {
     EXPECT_EQ(tall[i].area, expected[i].area) << i;
     EXPECT_EQ(tall[i].coverage, expected[i].coverage) << i;
+  }
+}
+
+}  // namespace
+}  // namespace kordo
+
+namespace kordo {
+namespace {
+
+/// A see-through area is laid over the screen in one go, however many runs its slanted edges cut it into; the pixels
+/// must be those that painting its patches one by one gives, and what is painted after it must not be held back.
+TEST(SoftwarePainterTest, AnAreaGoesOverTheScreenAsItsPatchesWouldOneByOne) {
+  Bitmap checks(7, 5);
+  for (int y = 0; y < checks.height; ++y) {
+    for (int x = 0; x < checks.width; ++x) checks.row(y)[x] = (x + y) % 2 ? 0x80402010 : 0xFF30C0F0;
+  }
+  const Picture tile{checks, Vec2(1), 7};
+  const std::vector<Contour> slanted{{{2.1f, 52}, {38.4f, 70.6f}, {61.7f, 9.2f}, {5.3f, 3}}};
+  CoverageScanner scanner;
+  const auto scanned = scanner.scan(slanted, Affine::of({0, 0}, 0, {1, 1}), {0, 0, 64, 64});
+  const std::vector<Patch> patches(scanned.begin(), scanned.end());
+  ASSERT_GT(patches.size(), 60u);
+
+  const Color see{0.2f, 0.5f, 0.3f, 0.35f};
+  const Color tint{1, 1, 1, 0.8f};
+  const auto paint = [&](bool together) {
+    Bitmap bitmap(64, 64);
+    std::ranges::fill(bitmap.pixels, 0xFF806040);
+    const SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_ARGB8888));
+    SoftwarePainter painter;
+    painter.setTarget(*surface);
+    painter.setClip({0, 0, 64, 64});
+    const Tiling tiling{tile, {1.5f, -2}, {7, 5}};
+    if (together) {
+      painter.fill(patches, see);
+      painter.fill(patches, tint, tiling);
+    } else {
+      for (const Patch& patch : patches) painter.fill(std::span(&patch, 1), see);
+      for (const Patch& patch : patches) painter.fill(std::span(&patch, 1), tint, tiling);
+    }
+    painter.fill(std::array{Patch{{0, 60, 64, 64}, 255}}, Color{1, 1, 1, 0.5f});
+    painter.endFrame();
+    return bitmap;
+  };
+  const Bitmap together = paint(true);
+  const Bitmap oneByOne = paint(false);
+  EXPECT_TRUE(std::ranges::equal(together.pixels, oneByOne.pixels));
+}
+
+/// A large picture of rows of one colour each, such as a haze, goes over the target row by row as plain colours,
+/// with the same pixels as blending it whole: opaque rows, see-through ones, clear ones and rows of many colours.
+TEST(SoftwarePainterTest, AHazeOfPlainRowsLooksAsIfBlendedWhole) {
+  Bitmap haze(300, 260);
+  for (int y = 0; y < haze.height; ++y) {
+    for (int x = 0; x < haze.width; ++x) {
+      const auto step = static_cast<unsigned>(y / 10);
+      Pixel pixel = 0;
+      if (y < 10)
+        pixel = 0xFF112233;
+      else if (y < 100)
+        pixel = faded(0xFFFFB45A, 250 - step * 25);
+      else if (y < 140)
+        pixel = (x * 7 + y) % 5 ? faded(0xFF40C0E0, static_cast<unsigned>(x % 256)) : 0;
+      haze.row(y)[x] = pixel;
+    }
+  }
+  const Picture picture{haze, Vec2(1), 11};
+  for (const Pixel tint : {0xFFFFFFFFu, 0x80808080u}) {
+    Bitmap bitmap(320, 280);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+      bitmap.pixels[i] = 0xFF000000 | static_cast<Pixel>(i * 2654435761u >> 8);
+    const Bitmap back = bitmap;
+    const SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), 320, 280, 32, 320 * 4, SDL_PIXELFORMAT_ARGB8888));
+    SoftwarePainter painter;
+    const Color color{1, 1, 1, static_cast<float>(tint >> 24) / 255};
+    const PixelRect clip{0, 0, 320, 270};
+    for (int frame = 0; frame < 3; ++frame) {  // The first frame filters it; then it is kept.
+      bitmap.pixels = back.pixels;
+      painter.setTarget(*surface);
+      painter.setClip(clip);
+      painter.draw({picture, {{0, 0}, haze.size()}, Affine::translation({7, 9}), color});
+      painter.endFrame();
+    }
+    // Blended whole, by the library, as any other picture is.
+    Bitmap whole = back;
+    const pixman_color_t fade{static_cast<std::uint16_t>((tint >> 24) * 0x101), 0, 0,
+                              static_cast<std::uint16_t>((tint >> 24) * 0x101)};
+    const PixmanImage mask(pixman_image_create_solid_fill(&fade));
+    pixman_image_composite32(PIXMAN_OP_OVER, viewOf(haze).get(), mask.get(), viewOf(whole).get(), 0, 0, 0, 0, 7, 9, 300,
+                             270 - 9);
+    int differ = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) differ += bitmap.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differ, 0) << std::hex << tint;
   }
 }
 

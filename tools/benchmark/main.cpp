@@ -4,7 +4,9 @@
 #include <time.h>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -163,11 +165,11 @@ std::pair<int, int> difference(const Bitmap& a, const Bitmap& b) {
   return {pixels, most};
 }
 
-/// Paints ten seconds of a mission's start at 1280x720, a frame at a time, while the hero walks up the level as in
-/// the window's measurement, and prints the milliseconds a frame. Now
-/// and then it paints the ground from nothing too, and says how far that ever differs from the ground that is kept.
-void measurePainting(Name scene) {
-  World world({contentFolder() / "data", contentFolder() / "assets"});
+/// Paints ten seconds of a mission's start, a frame at a time, while the hero walks up the level as in the window's
+/// measurement, and prints the milliseconds a frame. Now and then it paints the ground from nothing too, and says how
+/// far that ever differs from the ground that is kept.
+void measurePainting(Name scene, Vec2 screen) {
+  World world({contentFolder() / "data", contentFolder() / "assets", 1, screen});
   provideLocalStoreServices();
   skipToPlay({});
   world.openScene(scene);
@@ -204,12 +206,34 @@ void measurePainting(Name scene) {
 }  // namespace
 }  // namespace kordo
 
-int main() {
+/// kordo-benchmark [--size WxH] [SCENE...]: without scenes, the physics and then every mission's painting; with them,
+/// only their painting. The screen is 1280x720 unless `--size` says otherwise.
+int main(int argc, char** argv) {
   using namespace kordo;
   logToStandardError(LogLevel::Error);
-  const double plain = measure(kResting);
-  const double tenfold = measure(10 * kResting);
-  fmt::print("Ten times the resting objects, in a level ten times as long: {:+.0f} %\n", 100 * (tenfold / plain - 1));
-  for (const char* mission : kMissions) measurePainting(std::string_view(mission));
+  Vec2 screen{1280, 720};
+  std::vector<std::string_view> scenes;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    int width = 0;
+    int height = 0;
+    if (argument == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2 && width > 0 &&
+        height > 0) {
+      screen = {width, height};
+      ++i;
+    } else if (argument.starts_with("-")) {
+      fmt::print(stderr, "usage: kordo-benchmark [--size WxH] [SCENE...]\n");
+      return 2;
+    } else {
+      scenes.push_back(argument);
+    }
+  }
+  if (scenes.empty()) {
+    const double plain = measure(kResting);
+    const double tenfold = measure(10 * kResting);
+    fmt::print("Ten times the resting objects, in a level ten times as long: {:+.0f} %\n", 100 * (tenfold / plain - 1));
+    scenes.assign(kMissions.begin(), kMissions.end());
+  }
+  for (const std::string_view scene : scenes) measurePainting(scene, screen);
   return loggedErrors() == 0 ? 0 : 1;
 }

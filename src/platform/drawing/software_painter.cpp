@@ -1,5 +1,6 @@
 #include "platform/drawing/software_painter.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,10 @@ constexpr Pixel kWhitePixel = 0xFFFFFFFF;
 /// Up to this many pixels, a plain loop is faster than setting up a library call.
 constexpr int kFewPixels = 24;
 constexpr float kLargestStampPixels = 3e6f;
+/// Stamps from this size on are looked at for rows of one colour.
+constexpr long kPlainRowsPixels = 1 << 16;
+/// Rows of one colour are worth painting as such when they come in stretches of this many, on average.
+constexpr int kRowsPerStretch = 4;
 
 PixmanImage solid(Pixel pixel) {
   const auto channel = [pixel](int shift) { return static_cast<std::uint16_t>((pixel >> shift & 0xFF) * 0x101); };
@@ -40,6 +45,25 @@ void blend(pixman_image_t* source, int left, int top, pixman_image_t* target, co
   composite(PIXMAN_OP_OUT_REVERSE, maskFor(faded(kWhitePixel, alphaOf(tint))).get());
   composite(PIXMAN_OP_ADD, mask.get());
 }
+
+/// Lays `source` over all the boxes at once. A slanted edge cuts an area into a run for each row, and one call for each
+/// would cost far more than blending its pixels; through a clip, the library walks the runs itself.
+void blendBoxes(pixman_image_t* source, int left, int top, pixman_image_t* target,
+                std::span<const pixman_box32_t> boxes, Pixel tint) {
+  if (boxes.empty()) return;
+  if (boxes.size() == 1) {
+    return blend(source, left, top, target, {boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2}, tint);
+  }
+  pixman_region32_t region;
+  pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+  const pixman_box32_t extents = *pixman_region32_extents(&region);
+  pixman_image_set_clip_region32(target, &region);
+  blend(source, left, top, target, {extents.x1, extents.y1, extents.x2, extents.y2}, tint);
+  pixman_image_set_clip_region32(target, nullptr);
+  pixman_region32_fini(&region);
+}
+
+pixman_box32_t boxOf(const PixelRect& area) { return {area.left, area.top, area.right, area.bottom}; }
 
 /// Narrows a row to the pixels whose centres `toSource` takes into `source`.
 PixelRect rowInside(PixelRect row, const Affine& toSource, const Rect& source) {
@@ -89,6 +113,23 @@ Bitmap posed(const Quad& quad, const PixelRect* part = nullptr) {
 
 }  // namespace
 
+SoftwarePainter::Stamp::Stamp(Bitmap posed) : bitmap(std::move(posed)), view(viewOf(bitmap)) {
+  if (static_cast<long>(bitmap.width) * bitmap.height < kPlainRowsPixels) return;
+  int plainRows = 0;
+  for (int y = 0; y < bitmap.height; ++y) {
+    const std::span row(bitmap.row(y), static_cast<std::size_t>(bitmap.width));
+    const bool plain = std::ranges::all_of(row, [&](Pixel pixel) { return pixel == row.front(); });
+    plainRows += plain;
+    if (!rows.empty() && rows.back().plain == plain && (!plain || rows.back().pixel == row.front())) {
+      rows.back().bottom = y + 1;
+    } else {
+      rows.push_back({y, y + 1, plain, plain ? row.front() : 0});
+    }
+  }
+  // Each stretch of rows costs a call of its own; for a picture with a shape of its own, blending it whole is faster.
+  if (plainRows * 2 < bitmap.height || std::ssize(rows) * kRowsPerStretch > bitmap.height) rows.clear();
+}
+
 void SoftwarePainter::setTarget(SDL_Surface& surface) {
   surface_ = &surface;
   target_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, surface.w, surface.h, rowOf(surface, 0), surface.pitch));
@@ -135,6 +176,25 @@ const SoftwarePainter::Stamp* SoftwarePainter::stampFor(const Quad& quad) {
 }
 
 void SoftwarePainter::press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint) {
+  if (!stamp.rows.empty() && isFadedWhite(tint)) {
+    for (const Rows& rows : stamp.rows) {
+      const PixelRect part = area.within({area.left, top + rows.top, area.right, top + rows.bottom});
+      if (part.empty()) continue;
+      if (!rows.plain) {
+        blend(stamp.view.get(), left, top, target_.get(), part, tint);
+        continue;
+      }
+      const Pixel pixel = faded(rows.pixel, alphaOf(tint));
+      if (pixel == 0) continue;
+      if (alphaOf(pixel) == 255) {
+        pixman_fill(rowOf(*surface_, 0), surface_->pitch / 4, 32, part.left, part.top, part.width(), part.height(),
+                    pixel);
+      } else {
+        blend(solid(pixel).get(), 0, 0, target_.get(), part, kWhitePixel);
+      }
+    }
+    return;
+  }
   if (area.width() * area.height() > kFewPixels || !isFadedWhite(tint)) {
     return blend(stamp.view.get(), left, top, target_.get(), area, tint);
   }
@@ -148,6 +208,8 @@ void SoftwarePainter::press(const Stamp& stamp, int left, int top, const PixelRe
 
 void SoftwarePainter::fill(std::span<const Patch> patches, Color color) {
   const Pixel full = pixelOf(color);
+  // The runs inside a see-through area all have its full colour, and go over the target together.
+  boxes_.clear();
   for (const auto& [area, coverage] : patches) {
     const Pixel pixel = faded(full, coverage);
     if (area.width() * area.height() <= kFewPixels) {
@@ -157,10 +219,13 @@ void SoftwarePainter::fill(std::span<const Patch> patches, Color color) {
     } else if (alphaOf(pixel) == 255) {
       pixman_fill(rowOf(*surface_, 0), surface_->pitch / 4, 32, area.left, area.top, area.width(), area.height(),
                   pixel);
+    } else if (pixel == full) {
+      boxes_.push_back(boxOf(area));
     } else {
       blend(solid(pixel).get(), 0, 0, target_.get(), area, kWhitePixel);
     }
   }
+  if (!boxes_.empty()) blendBoxes(solid(full).get(), 0, 0, target_.get(), boxes_, kWhitePixel);
 }
 
 void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Tiling& tiling) {
@@ -170,11 +235,35 @@ void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Til
     return Stamp(resized(tiling.picture.bitmap, static_cast<int>(size.x), static_cast<int>(size.y)));
   });
   const Pixel full = pixelOf(tint);
+  // What lies fully inside the area is gathered tile by tile, and each tile goes over all its pieces at once.
+  // A field may hold thousands of tiles, so they are found by their corner.
+  std::size_t used = 0;
+  tileIndex_.clear();
   for (const Patch& patch : patches) {
     tiling.split(patch.area, [&](const PixelRect& tile, const PixelRect& piece) {
       const PixelRect stamped{tile.left, tile.top, tile.left + stamp.bitmap.width, tile.top + stamp.bitmap.height};
-      press(stamp, tile.left, tile.top, piece.within(stamped), faded(full, patch.coverage));
+      const PixelRect pressed = piece.within(stamped);
+      if (patch.coverage < 255 || pressed.empty()) {
+        return press(stamp, tile.left, tile.top, pressed, faded(full, patch.coverage));
+      }
+      const auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(tile.left)) << 32 |
+                       static_cast<std::uint32_t>(tile.top);
+      const auto [known, fresh] = tileIndex_.try_emplace(key, used);
+      if (fresh) {
+        if (used == tiles_.size()) tiles_.emplace_back();
+        tiles_[used].corner = {tile.left, tile.top};
+        tiles_[used++].boxes.clear();
+      }
+      tiles_[known->second].boxes.push_back(boxOf(pressed));
     });
+  }
+  for (const TilePieces& each : std::span(tiles_).first(used)) {
+    if (each.boxes.size() == 1) {
+      const pixman_box32_t& box = each.boxes.front();
+      press(stamp, each.corner.first, each.corner.second, {box.x1, box.y1, box.x2, box.y2}, full);
+    } else {
+      blendBoxes(stamp.view.get(), each.corner.first, each.corner.second, target_.get(), each.boxes, full);
+    }
   }
 }
 
