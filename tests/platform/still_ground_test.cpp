@@ -29,17 +29,8 @@ protected:
     fresh.keepSheets(service<Art>().sheetsInUse());
     const Bitmap painted = fresh.paint(service<Drawing>().compose());
     ASSERT_EQ(kept.size(), painted.size()) << after;
-    int differ = 0;
-    int most = 0;
-    for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
-      if (kept.pixels[i] == painted.pixels[i]) continue;
-      ++differ;
-      for (int shift = 0; shift < 32; shift += 8) {
-        most = std::max(most, std::abs(static_cast<int>(kept.pixels[i] >> shift & 0xFF) -
-                                       static_cast<int>(painted.pixels[i] >> shift & 0xFF)));
-      }
-    }
-    EXPECT_LE(most, 1) << differ << " pixels differ after " << after;
+    const PictureDifference apart = difference(kept, painted);
+    EXPECT_LE(apart.most, 1) << apart.pixels << " pixels differ after " << after;
   }
 
   void moveView(Vec2 offset) { mainCamera().object().move(offset); }

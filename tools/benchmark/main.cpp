@@ -150,21 +150,6 @@ DrawList groundOf(const DrawList& list) {
   return ground;
 }
 
-/// How many pixels of two pictures differ, and by how much at most in any channel.
-std::pair<int, int> difference(const Bitmap& a, const Bitmap& b) {
-  int pixels = 0;
-  int most = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-    if (a.pixels[i] == b.pixels[i]) continue;
-    ++pixels;
-    for (int shift = 0; shift < 24; shift += 8) {
-      most = std::max(most, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xFF) -
-                                     static_cast<int>(b.pixels[i] >> shift & 0xFF)));
-    }
-  }
-  return {pixels, most};
-}
-
 /// Paints ten seconds of a mission's start, a frame at a time, while the hero walks up the level as in the window's
 /// measurement, and prints the milliseconds a frame. Now and then it paints the ground from nothing too, and says how
 /// far that ever differs from the ground that is kept.
@@ -191,7 +176,10 @@ void measurePainting(Name scene, Vec2 screen) {
     // pixel; what is kept from frame to frame is the ground, so that is what is compared.
     const DrawList ground = groundOf(list);
     const Bitmap kept = groundRenderer.paint(ground);
-    if (frame % kFramesBetweenComparisons == 0) differs = std::max(differs, difference(kept, fresh.paint(ground)));
+    if (frame % kFramesBetweenComparisons == 0) {
+      const PictureDifference apart = difference(kept, fresh.paint(ground));
+      differs = std::max(differs, std::pair{apart.pixels, apart.most});
+    }
   }
   std::ranges::sort(frames);
   double sum = 0;

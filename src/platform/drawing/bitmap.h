@@ -29,6 +29,13 @@ struct Bitmap {
   Vec2 anchor{0};  ///< The point that the picture is placed by, in pixels from its top left corner.
 };
 
+/// How far two pictures of one size are apart: how many pixels differ, and by how much at most in any channel.
+struct PictureDifference {
+  int pixels = 0;
+  int most = 0;
+};
+PictureDifference difference(const Bitmap& a, const Bitmap& b);
+
 /// Copies a surface of any format that has straight alpha.
 Bitmap bitmapFrom(SDL_Surface& surface);
 
