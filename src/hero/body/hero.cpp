@@ -178,6 +178,21 @@ void Hero::endGodMode() {
 bool Hero::canBeHurt() const { return !side_.immortal && !side_.godMode && !side_.dead && !isHeldBy(Hold::LevelEnd); }
 
 void Hero::setVisible(bool visible) { sprite().setEnabled(visible); }
+
+void Hero::rideAlongUnseen() {
+  seize(Hold::Aboard);
+  setVisible(false);
+  showMarker(false);
+  side_.godMode = true;
+}
+
+void Hero::stepOff(Vec2 where) {
+  object().setPosition(where);
+  setVisible(true);
+  showMarker(true);
+  endGodMode();
+  release(Hold::Aboard);
+}
 void Hero::restoreOrder() { sprite().setOrder(ordenInicial); }
 void Hero::showMarker(bool shown) { indicador.setActive(shown); }
 

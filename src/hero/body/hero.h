@@ -41,6 +41,10 @@ public:
   bool canBeHurt() const;
 
   void setVisible(bool visible);
+  /// Takes him along, unseen and unhurt, on a ride that only Kordo can take: the boat, the zip line.
+  void rideAlongUnseen();
+  /// Sets him down from such a ride at `where`, seen and in the player's hands again.
+  void stepOff(Vec2 where);
   /// Draws him among the things that stand again.
   void restoreOrder();
   void showMarker(bool shown);

@@ -41,22 +41,13 @@ private:
   }
 
   void embark(const HeroSide& partner) {
-    Hero& rider = partner.body().get<Hero>();
-    rider.seize(Hold::Aboard);
-    rider.setVisible(false);
-    rider.showMarker(false);
-    partner.godMode = true;
+    partner.body().get<Hero>().rideAlongUnseen();
     carrying = true;
   }
 
   void disembark(const HeroSide& partner) {
     carrying = false;
-    Hero& rider = partner.body().get<Hero>();
-    partner.body().setPosition(position() + kStepAside);
-    rider.setVisible(true);
-    rider.showMarker(true);
-    rider.endGodMode();
-    rider.release(Hold::Aboard);
+    partner.body().get<Hero>().stepOff(position() + kStepAside);
   }
 
   void sink(const HeroSide& partner) {

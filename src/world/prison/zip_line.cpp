@@ -51,11 +51,7 @@ private:
   }
 
   void takeAboard(const HeroSide& partner) {
-    Hero& passenger = partner.body().get<Hero>();
-    passenger.seize(Hold::Aboard);
-    passenger.setVisible(false);
-    passenger.showMarker(false);
-    partner.godMode = true;
+    partner.body().get<Hero>().rideAlongUnseen();
     setCarried(partner.body(), true);
     partner.body().setPosition(rider().position());
     carryingPartner = true;
@@ -64,13 +60,8 @@ private:
   void setPartnerDown(Vec2 where) {
     carryingPartner = false;
     const HeroSide& partner = secondHero();
-    Hero& passenger = partner.body().get<Hero>();
     setCarried(partner.body(), false);
-    partner.body().setPosition(where + kStepAside);
-    passenger.setVisible(true);
-    passenger.showMarker(true);
-    passenger.endGodMode();
-    passenger.release(Hold::Aboard);
+    partner.body().get<Hero>().stepOff(where + kStepAside);
   }
 
   /// While he rides, the line carries him over whatever stands below it, walls too.
