@@ -36,6 +36,24 @@ protected:
 
   void playClip(const List<Sound>& clips, int line) { _voices->play(clips[line]); }
 
+  /// A panel of the reel: its picture and its line come up, the line is spoken, the picture settles, a short pause.
+  /// A reel's lines and its voice's clips go by the same numbers.
+  Routine panel(const List<ObjectRef>& frames, int frame, const List<ObjectRef>& lines, const List<Sound>& clips,
+                int line) {
+    showAll(frames, {frame});
+    showAll(lines, {line});
+    co_await say(clips, line);
+    setFrameBool(frames, frame, "Idle");
+    co_await wait(shortPause);
+  }
+
+  /// The next line in the place of the one before it, spoken.
+  Routine nextLine(const List<ObjectRef>& lines, const List<Sound>& clips, int line) {
+    lines[line - 1].setActive(false);
+    showAll(lines, {line});
+    co_await say(clips, line);
+  }
+
   /// Music and voices fade out together, a full volume in a second.
   void fadeSound() {
     if (music->volume() <= 0) return;
@@ -220,11 +238,7 @@ private:
   Routine IntroA() {
     const List<ObjectRef>& frame = framesIntroA;
     const List<ObjectRef>& dialogue = dialogueIntroA;
-    showAll(frame, {0});
-    showAll(dialogue, {0});
-    co_await say(audioIntroA, 0);
-    setFrameBool(frame, 0, "Idle");
-    co_await wait(shortPause);
+    co_await panel(frame, 0, dialogue, audioIntroA, 0);
     dialogue[0].setActive(false);
     showAll(frame, {1});
     showAll(dialogue, {1});
@@ -235,11 +249,7 @@ private:
     setFrameBool(frame, 1, "Idle");
     co_await wait(shortPause);
     showAll(dialogue, {1, 2}, false);
-    showAll(frame, {2});
-    showAll(dialogue, {3});
-    co_await say(audioIntroA, 3);
-    setFrameBool(frame, 2, "Idle");
-    co_await wait(shortPause);
+    co_await panel(frame, 2, dialogue, audioIntroA, 3);
     dialogue[3].setActive(false);
     showAll(frame, {3, 4});
     showAll(dialogue, {4});
@@ -290,11 +300,7 @@ private:
   Routine OutroA() {
     const List<ObjectRef>& frame = framesOutroA;
     const List<ObjectRef>& dialogue = dialogueOutroA;
-    showAll(frame, {0});
-    showAll(dialogue, {0});
-    co_await say(audioOutroA, 0);
-    setFrameBool(frame, 0, "Idle");
-    co_await wait(shortPause);
+    co_await panel(frame, 0, dialogue, audioOutroA, 0);
     dialogue[0].setActive(false);
     showAll(frame, {1});
     showAll(dialogue, {1});
@@ -304,17 +310,11 @@ private:
     answer();
     setFrameBool(frame, 1, "Idle");
     _colonelMovilAnimator->setBool("hablar", true);
-    dialogue[1].setActive(false);
-    showAll(dialogue, {2});
-    co_await say(audioOutroA, 2);
+    co_await nextLine(dialogue, audioOutroA, 2);
     _colonelMovilAnimator->setBool("hablar", false);
     co_await wait(shortPause);
-    showAll(frame, {2});
     dialogue[2].setActive(false);
-    showAll(dialogue, {3});
-    co_await say(audioOutroA, 3);
-    setFrameBool(frame, 2, "Idle");
-    co_await wait(shortPause);
+    co_await panel(frame, 2, dialogue, audioOutroA, 3);
     dialogue[3].setActive(false);
     showAll(frame, {3});
     showAll(dialogue, {4});
@@ -347,25 +347,15 @@ private:
     ring();
     co_await wait(longPause);
     answer();
-    showAll(frame, {0});
-    showAll(dialogue, {0});
-    co_await say(audioOutroB, 0);
-    setFrameBool(frame, 0, "Idle");
-    co_await wait(shortPause);
+    co_await panel(frame, 0, dialogue, audioOutroB, 0);
     _colonelMovilAnimator->setBool("hablar", true);
-    dialogue[0].setActive(false);
-    showAll(dialogue, {1});
-    co_await say(audioOutroB, 1);
+    co_await nextLine(dialogue, audioOutroB, 1);
     _colonelMovilAnimator->setBool("hablar", false);
     co_await wait(shortPause);
     showAll(frame, {1});
-    dialogue[1].setActive(false);
-    showAll(dialogue, {2});
-    co_await say(audioOutroB, 2);
+    co_await nextLine(dialogue, audioOutroB, 2);
     co_await wait(shortPause);
-    dialogue[2].setActive(false);
-    showAll(dialogue, {3});
-    co_await say(audioOutroB, 3);
+    co_await nextLine(dialogue, audioOutroB, 3);
     setFrameBool(frame, 1, "Idle");
     co_await wait(shortPause);
     dialogue[3].setActive(false);
