@@ -31,6 +31,7 @@ constexpr int kObjectSlack = 40;
 constexpr double kObjectGrowth = 0.03;
 /// Pictures and sounds are cached on a scene's first load; later loads must hold the same.
 constexpr std::size_t kMemorySlackBytes = std::size_t{24} << 20;
+constexpr std::size_t kWarmLoad = 1;  // The load whose memory later ones are held to.
 
 std::string heroName(int number) { return number == 1 ? "the hero" : "the second hero"; }
 
@@ -175,8 +176,9 @@ std::vector<std::string> Watch::faults() const {
       faults.push_back(fmt::format("{} holds {} objects after {} loads, and {} after the first", scene, last.objects,
                                    loads.size(), first.objects));
     }
-    if (loads.size() < 3) continue;
-    const Load& warm = *loads[1];
+    // The first load of a scene warms the caches; memory is compared from the second load on.
+    if (loads.size() <= kWarmLoad + 1) continue;
+    const Load& warm = *loads[kWarmLoad];
     if (last.residentBytes > warm.residentBytes + kMemorySlackBytes) {
       faults.push_back(fmt::format("{} holds {} MB after {} loads, and {} MB after the second", scene,
                                    last.residentBytes >> 20, loads.size(), warm.residentBytes >> 20));

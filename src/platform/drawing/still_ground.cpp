@@ -93,10 +93,14 @@ void StillGround::Changes::add(PixelRect area) {
     const PixelRect other = areas[i];
     const PixelRect joined{std::min(area.left, other.left), std::min(area.top, other.top),
                            std::max(area.right, other.right), std::max(area.bottom, other.bottom)};
-    // Each rectangle costs a pass over all the areas, so neighbours join when that adds little to paint.
+    // Each rectangle costs a pass over all the areas, so neighbours join when that adds little to paint: at most a
+    // quarter more than the two of them.
+    constexpr long kJoinedAtMost = 5;
+    constexpr long kOfTheTwo = 4;
     const PixelRect touching{area.left, area.top - 1, area.right, area.bottom + 1};
-    const bool joins = !other.within(area).empty() ||
-                       (!other.within(touching).empty() && size(joined) * 4 <= (size(area) + size(other)) * 5);
+    const bool joins =
+        !other.within(area).empty() ||
+        (!other.within(touching).empty() && size(joined) * kOfTheTwo <= (size(area) + size(other)) * kJoinedAtMost);
     if (!joins) {
       ++i;
       continue;
