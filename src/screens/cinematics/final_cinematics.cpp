@@ -239,10 +239,8 @@ private:
     const List<ObjectRef>& frame = framesIntroA;
     const List<ObjectRef>& dialogue = dialogueIntroA;
     co_await panel(frame, 0, dialogue, audioIntroA, 0);
-    dialogue[0].setActive(false);
     showAll(frame, {1});
-    showAll(dialogue, {1});
-    co_await say(audioIntroA, 1);
+    co_await nextLine(dialogue, audioIntroA, 1);
     co_await wait(shortPause);
     showAll(dialogue, {2});
     co_await say(audioIntroA, 2);
@@ -301,10 +299,8 @@ private:
     const List<ObjectRef>& frame = framesOutroA;
     const List<ObjectRef>& dialogue = dialogueOutroA;
     co_await panel(frame, 0, dialogue, audioOutroA, 0);
-    dialogue[0].setActive(false);
     showAll(frame, {1});
-    showAll(dialogue, {1});
-    co_await say(audioOutroA, 1);
+    co_await nextLine(dialogue, audioOutroA, 1);
     ring();
     co_await wait(longPause);
     answer();
