@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite_renderer.h"
 #include "foundation/scene_names.h"
 #include "foundation/state/hero_side.h"
 #include "foundation/state/hero_state.h"
@@ -58,6 +59,19 @@ TEST_F(RiverTest, WithKordoOutForGoodHisPartnerIsNeverLeftAshoreBelowTheRides) {
     EXPECT_EQ(sceneName() == scene::Menu, gameOver);
     EXPECT_EQ(secondHero().isAlive(), !gameOver);
   }
+}
+
+// Wading in a pond is not riding the boat: in co-op the partner stays on his own feet and in the player's hands.
+TEST_F(RiverTest, KordoInAPondTakesNobodyAboard) {
+  startLevel({.coop = true, .name = "Nivel 2"});
+  place("scenery/ground/pond", {0, 4});
+  advance(3s);
+  moveHero({0, 4});
+  advance(2s);
+  EXPECT_TRUE(HeroState::water);
+  EXPECT_FALSE(HeroState::afloat);
+  EXPECT_TRUE(secondHero().inControl);
+  EXPECT_TRUE(secondHero().body().get<SpriteRenderer>().isEnabled());
 }
 
 // Turned back to where the ride began, Kordo lands on the beach, and may set off again.

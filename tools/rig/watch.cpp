@@ -217,7 +217,7 @@ Watch::Sight lookAt(Scenery& scenery) {
     if (!anyHero) scenery.refresh();
     anyHero = true;
     // The partner has no boat of his own, and rides in Kordo's while he is afloat.
-    const bool carried = side.number == 2 && HeroState::water;
+    const bool carried = side.number == 2 && HeroState::afloat;
     sight.livingHeroes.push_back(
         {side.number, body.position(), side.inControl, scenery.buries(body.position(), body), carried});
   }

@@ -28,11 +28,11 @@ private:
     if (carrying && side().runOver) return sink(partner);
     if (carrying) return partner.body().setPosition(position());
     // He may also come back to life beside Kordo while the ride goes on.
-    if (HeroState::water && partner.isAlive() && !partner.runOver) embark(partner);
+    if (HeroState::afloat && partner.isAlive() && !partner.runOver) embark(partner);
   }
 
   void setAfloat(bool afloat) {
-    HeroState::water = afloat;
+    HeroState::water = HeroState::afloat = afloat;
     animator().setBool("activarBarca", afloat);
     barca.setActive(afloat);
     get<InstantiatePisada>().setEnabled(!afloat);

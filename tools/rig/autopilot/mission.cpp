@@ -138,8 +138,8 @@ bool Mission::holds(const Leg& leg) const {
     case Kind::Inactive: return leg.awaited->isFound() && !leg.awaited->isActive();
     case Kind::Above: return lastSeenAt_.y > condition.number;
     case Kind::Clear: return gameTime() - lastFoeAt_ > kQuiet;
-    case Kind::Afloat: return HeroState::water;
-    case Kind::Ashore: return !HeroState::water;
+    case Kind::Afloat: return HeroState::afloat;
+    case Kind::Ashore: return !HeroState::afloat;
     case Kind::InControl: return leader().hero().inControl;
     case Kind::Won: return RunState::FinNivel;
   }

@@ -40,7 +40,7 @@ void Pilot::think(const Order& order) {
   lastInControlAt_ = gameTime();
 
   plan(pursue(order), order.straight);
-  const bool isAfloat = hero_.number == 1 && HeroState::water;
+  const bool isAfloat = hero_.number == 1 && HeroState::afloat;
   const Walker walker{position(), hero_.body().get<Hero>().speed, path_.points, lastWay,
                       !isAfloat && (hero_.number == 1 || hero_.running)};
   intent_.move = chooseMove(walker, isReckless() ? std::span<const Danger>() : surroundings_.dangers, map_);
@@ -134,7 +134,7 @@ bool Pilot::haltsFor(const Foe& foe) {
 
 void Pilot::plan(const std::optional<Goal>& goal, bool straight) {
   const bool isDue = gameTime() >= nextPlanAt_;
-  if (isDue) map_ = WalkMap(hero_.number == 1 && HeroState::water);
+  if (isDue) map_ = WalkMap(hero_.number == 1 && HeroState::afloat);
   if (!goal || goal->holds(position())) {
     path_ = {{}, true};
     nextPlanAt_ = {};
