@@ -18,9 +18,9 @@ struct HeroState {
   static inline bool& finPartidaCoop1 = shared(false);     ///< In co-op, his run is over.
   static inline int& corazonRoto = shared(6);              ///< Hearts left, on easy.
   static inline bool& balasInvulnerable = shared(false);   ///< The grace after a hit.
-  static inline bool& water = shared(false);  ///< Over water: in his boat, or wading in a pond.
-  static inline bool& afloat = shared(false);  ///< In his boat, which the partner rides in unseen.
-  static inline bool& showingCinematic = shared(false);  ///< The game cannot be paused. Cleared when he is created.
+  static inline bool& water = shared(false);               ///< Over water: in his boat, or wading in a pond.
+  static inline bool& afloat = shared(false);              ///< In his boat, which the partner rides in unseen.
+  static inline bool& showingCinematic = shared(false);    ///< The game cannot be paused. Cleared when he is created.
 };
 
 /// The same of the co-op hero: the base of `Player2PCManager`.
