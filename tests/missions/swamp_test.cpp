@@ -1,4 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/shape.h"
 #include "platform/store_services/local_profile.h"
 #include "support/level_test.h"
 
@@ -103,6 +105,31 @@ TEST_P(SwampTest, LeavesKordoSeenFreeAndArmedOrDead) {
   EXPECT_GT(std::max({walk("<Keyboard>/s"), walk("<Keyboard>/a"), walk("<Keyboard>/d")}), 0.3f);
   if (!encounter.achievement.empty()) {
     EXPECT_TRUE(isUnlocked(encounter.achievement));
+  }
+}
+
+// Crossing into the village by its right end once left the hidden Kordo waiting inside the jungle for the whole scene.
+TEST_F(SwampTest, TheHiddenKordoWaitsOnOpenGroundWhereverHeCrossedIntoTheVillage) {
+  skipToPlay({});
+  openScene("Nivel 2");
+  advance(2.5s);
+  const auto walledIn = [](Vec2 point) {
+    return std::ranges::any_of(findComponents<Collider>(), [&](const Ref<Collider>& collider) {
+      if (collider->isTrigger() || collider->bodyObject() == hero()) return false;
+      return physics::Shape(collider->worldFigure(), glm::mat2(1)).contains(point);
+    });
+  };
+  for (const float x : {-4.6f, 0.6f, 4.2f}) {
+    SCOPED_TRACE(x);
+    moveHero({x, 29.2f});
+    step(2);
+    moveHero({x, 30});
+    step(3);
+    ASSERT_FALSE(HeroState::controlJugador) << "the scene did not start";
+    advance(3s);
+    EXPECT_FALSE(walledIn(hero().position())) << hero().position().x;
+    openScene("Nivel 2");
+    advance(2.5s);
   }
 }
 

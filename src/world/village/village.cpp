@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "world/gags/gag.h"
 #include "world/props/prop.h"
 
@@ -21,6 +23,8 @@ public:
 
 private:
   static constexpr Vec2 kOffStage{1.5f, -1};  // The camera follows the hidden hero there.
+  /// How far to either side of the village's middle the ground is kept clear for him to wait on.
+  static constexpr float kStageLeft = -3, kStageRight = 3.1f;
   static constexpr Seconds kSettle = 1s;
 
   void onCreate() override {
@@ -38,7 +42,7 @@ private:
     }
     Hero& hero = theHero();
     actor.setPosition(hero.object().position());
-    hero.object().move(kOffStage);
+    hero.object().setPosition(offStage(hero.object().position()));
     hero.setVisible(false);
     hero.showMarker(false);
     hero.tellCamera("ZoomTrue");
@@ -47,6 +51,15 @@ private:
     actor.setActive(true);
     setWhisper(true);
     object().send("Accion");
+  }
+
+  /// Where the hidden hero waits: beside and below where he crossed, but never out in the huts or the jungle when he
+  /// crossed near an end of the village.
+  Vec2 offStage(Vec2 crossed) const {
+    const float middle = position().x;
+    Vec2 spot = crossed + kOffStage;
+    spot.x = std::clamp(spot.x, middle + kStageLeft, middle + kStageRight);
+    return spot;
   }
 
   static void holdStill(Hero& hero) {
