@@ -68,4 +68,25 @@ const HeroSide& HeroSide::partner() const { return number == 1 ? secondHero() : 
 const HeroSide* heroWithFeet(Name tag) { return heroWith(&HeroSide::feetTag, tag); }
 const HeroSide* heroWithBody(Name tag) { return heroWith(&HeroSide::bodyTag, tag); }
 
+bool partnerStandsForKordo() { return RunState::cooperativo && HeroState::_muerte && !Hero2State::_muerte2; }
+
+ObjectRef heroToWatch(Name kordosTag) { return heroToWatch(findByTag(kordosTag), kordosTag); }
+
+ObjectRef heroToWatch(const ObjectRef& kordosPart, Name kordosTag) {
+  if (!partnerStandsForKordo()) return kordosPart;
+  const ObjectRef partner = secondHero().body();
+  if (!partner) return kordosPart;
+  if (kordosTag == tag::Caida) return secondHero().feet();
+  if (kordosTag == tag::PlayerWeapon) {
+    if (const ObjectRef arm = partner.child("Rifle2")) return arm;
+  }
+  return partner;
+}
+
+bool isHeroToWatch(Name tag, Name kordosTag) {
+  if (tag == kordosTag) return true;
+  if (!partnerStandsForKordo()) return false;
+  return tag == (kordosTag == tag::Caida ? tag::Caida2 : tag::Player2);
+}
+
 }  // namespace kordo

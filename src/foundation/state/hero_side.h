@@ -6,6 +6,7 @@
 #include "foundation/state/hero_state.h"
 #include "foundation/state/run_state.h"
 #include "foundation/state/weapon_state.h"
+#include "foundation/tags.h"
 
 namespace kordo {
 
@@ -51,5 +52,21 @@ inline const HeroSide& secondHero() { return bothHeroes()[1]; }
 /// The hero whose feet, or whose body, carry that tag; null for any other tag.
 const HeroSide* heroWithFeet(Name tag);
 const HeroSide* heroWithBody(Name tag);
+
+// Whom the enemies mind. In co-op, while Kordo is down and his partner stands, they turn to the partner: a fallen Kordo
+// has nobody left to be shot at, and may lie far behind.
+
+/// Whether the partner stands in for a fallen Kordo.
+bool partnerStandsForKordo();
+/// Whether the hero whom enemies mind is on his feet: Kordo, or in co-op the partner while he stands for Kordo.
+inline bool watchedHeroStands() { return !HeroState::_muerte || partnerStandsForKordo(); }
+/// The part of the hero to mind that answers to one of Kordo's tags (`Player`, `Caida` or `PlayerWeapon`, and the
+/// body for any other): Kordo's own, or the partner's while he stands for Kordo. Asked at the moment it is needed.
+ObjectRef heroToWatch(Name kordosTag = tag::Player);
+/// The same, keeping the part of Kordo that an enemy was given while it is Kordo whom he minds.
+ObjectRef heroToWatch(const ObjectRef& kordosPart, Name kordosTag);
+/// Whether a tag met by a trigger is that of one of Kordo's parts, or, while his partner stands for him, that of the
+/// partner's feet (for `Caida`) or body (for any other).
+bool isHeroToWatch(Name tag, Name kordosTag = tag::Player);
 
 }  // namespace kordo
