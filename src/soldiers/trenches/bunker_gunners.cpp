@@ -105,13 +105,13 @@ private:
   static constexpr Seconds kClimbTime = 0.2s;
 
   void onTriggerEnter(Collider& other) override {
-    if (muerto || !other.hasTag(tag::Caida)) return;
+    if (muerto || !isHeroToWatch(other.tag(), tag::Caida)) return;
     logInfo("Cambio de posicion del tirador");
     swap(enemyTrinchera, enemyTrincheraUp);
   }
 
   void onTriggerExit(Collider& other) override {
-    if (!muerto && other.hasTag(tag::Caida)) swap(enemyTrincheraUp, enemyTrinchera);
+    if (!muerto && isHeroToWatch(other.tag(), tag::Caida)) swap(enemyTrincheraUp, enemyTrinchera);
   }
 
   void swap(const ObjectRef& leaving, const ObjectRef& coming) {
