@@ -57,11 +57,12 @@ public:
   void onFrame() override {
     if (!player) player = findByTag(tag::PlayerWeapon);
     if (!tanqueSimple) return driveOut();
-    if (!player || HeroState::_muerte || object().distanceTo(player) >= rangoAtaque) return;
-    if (!hasClearLine(position(), player)) return;
-    if (object().distanceTo(player) < distancia && object().name() != kFixedGun) {
+    const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
+    if (!hero || !watchedHeroStands() || object().distanceTo(hero) >= rangoAtaque) return;
+    if (!hasClearLine(position(), hero)) return;
+    if (object().distanceTo(hero) < distancia && object().name() != kFixedGun) {
       object().send("animarRun");
-      object().move(unit(player.position() - position()) * VelocidadEnemigo * frameSeconds());
+      object().move(unit(hero.position() - position()) * VelocidadEnemigo * frameSeconds());
     } else if (!_disparando) {
       start(disparar());
     }

@@ -61,8 +61,9 @@ private:
   void onFrame() override {
     if (!animator().isEnabled() && spriteCanionStandby.hasIndex(spr)) sprite().setSprite(spriteCanionStandby[spr]);
     if (!player) player = findByTag(tag::Player);
-    if (dead || !player || HeroState::_muerte || _disparando) return;
-    if (object().distanceTo(player) < rangoAtaque) fire();
+    const ObjectRef hero = heroToWatch(player, tag::Player);
+    if (dead || !hero || !watchedHeroStands() || _disparando) return;
+    if (object().distanceTo(hero) < rangoAtaque) fire();
   }
 
   void fire() {
