@@ -101,8 +101,8 @@ private:
     lowerWreck(object(), kBurntOutOrder);
     object().setTag(tag::Untagged);
     show(_ondaExpansiva);
-    const ObjectRef hero = firstHero().body();
-    if (hero && !HeroState::_muerte && object().distanceTo(hero) < kBlastReach) hero.send("muertePlayer");
+    const ObjectRef hero = heroToWatch();
+    if (hero && watchedHeroStands() && object().distanceTo(hero) < kBlastReach) hero.send("muertePlayer");
   }
 
   ObjectRef pointInstantiate;

@@ -73,7 +73,7 @@ public:
     if (other.hasTag(tag::Bullet, tag::BulletEnemy)) other.object().destroy();
     if (dead) return;
     if (other.hasTag(tag::Bullet)) takeBullet();
-    if (other.hasTag(tag::Caida)) crushHero();
+    if (isHeroToWatch(other.tag(), tag::Caida)) crushHero(*heroWithFeet(other.tag()));
   }
 
   /// Its gun has been wrecked: the tank is finished with it, and nothing that lands on the wreck counts any more.
@@ -145,9 +145,9 @@ private:
     if (!contador.absorb(damageBullet, barraDamage)) object().send("enemyDead");
   }
 
-  void crushHero() {
+  void crushHero(const HeroSide& hero) {
     const bool charging = animator().getBool("run");
-    firstHero().body().send(charging ? Name("MuertePlayerConEasy") : Name("muertePlayer"));
+    hero.body().send(charging ? Name("MuertePlayerConEasy") : Name("muertePlayer"));
     coverHeroIfKilled(*this, object());
   }
 
