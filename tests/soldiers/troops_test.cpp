@@ -378,6 +378,27 @@ TEST_F(Troops, ACampWakesToFeetOrToADeathButTheDeadSleepOn) {
   }
 }
 
+TEST_F(Troops, InCoopAnAmbushSpringsOnThePartnerOnlyWhileKordoIsDown) {
+  using Sprung = bool (*)(const ObjectRef&);
+  const std::pair<const char*, Sprung> kKinds[] = {
+      {"cow", [](const ObjectRef& ambush) { return poseOf(ambush.child("Cow"), "muerte"); }},
+      {"sleeping_camp", [](const ObjectRef& ambush) { return ambush.child("Left Awake").isActive(); }},
+  };
+  for (const auto& [kind, sprung] : kKinds) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
+      startSafeLevel({.coop = true});
+      moveHero({-20, 4});  // Far beyond every reach.
+      HeroState::_muerte = kordoDown;
+      const ObjectRef ambush = post(kind, {0, 4});
+      step();
+      partner().setPosition({0, 4});
+      advance(1.5s);
+      EXPECT_EQ(sprung(ambush), kordoDown);
+    }
+  }
+}
+
 TEST_F(Troops, ALeaperHurtsWhoeverHeLandsOnAndThenExpires) {
   startLevel();
   const ObjectRef leaper = manOf(post("leaper", {-1.7f, 5}));

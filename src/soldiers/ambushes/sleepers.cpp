@@ -71,7 +71,7 @@ private:
   }
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Caida)) InstanciarEnemys();
+    if (isHeroToWatch(other.tag(), tag::Caida)) InstanciarEnemys();
   }
 
   void InstanciarEnemys() {
