@@ -82,9 +82,14 @@ TEST_F(Armour, GunsFireWhileTheyStandAndSurviveTheirOwnShots) {
   }
 }
 
-TEST_F(Armour, InCoopGunsTurnToThePartnerOnlyWhileKordoIsDown) {
-  for (const auto& [what, shot] :
-       {std::pair<std::string, Name>{"tank", kShell}, {"tank_dug_in", kShell}, {"pillbox", "EnemyBullet(Clone)"}}) {
+TEST_F(Armour, InCoopGunsAndTrucksTurnToThePartnerOnlyWhileKordoIsDown) {
+  // Each kind, and what it sends at a hero in its reach.
+  const std::pair<std::string, Name> kKinds[] = {{"tank", kShell},
+                                                 {"tank_dug_in", kShell},
+                                                 {"pillbox", "EnemyBullet(Clone)"},
+                                                 {"guard_hut", "EnemyBullet(Clone)"},
+                                                 {"truck", "Recruit(Clone)"}};
+  for (const auto& [what, shot] : kKinds) {
     for (const bool kordoDown : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, Kordo down {}", what, kordoDown));
       startSafeLevel({.coop = true});

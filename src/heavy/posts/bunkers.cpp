@@ -231,7 +231,7 @@ public:
   }
 
   void onFrame() override {
-    const ObjectRef hero = firstHero().body();
+    const ObjectRef hero = heroToWatch();
     if (!hero || object().distanceTo(hero) >= kAlertDistance) return;
     show(enemyTrinchera);
     setEnabled(false);

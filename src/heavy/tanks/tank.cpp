@@ -120,7 +120,7 @@ private:
     const auto pose = static_cast<std::size_t>(animator().getFloat("rotacion"));
     if (pose >= 1 && pose <= std::size(kTankPoses)) {
       const ObjectRef shell = spawn(tanqueBullet, position() + kTankPoses[pose - 1].muzzle, 0);
-      if (const ObjectRef marker = shell.child("Target")) marker.send("TargetObjetivo", firstHero().body());
+      if (const ObjectRef marker = shell.child("Target")) marker.send("TargetObjetivo", heroToWatch());
     }
     callLater(RunState::easy ? wholeSeconds(3, 4) : wholeSeconds(2, 3), [this] { _disparando = false; });
   }
