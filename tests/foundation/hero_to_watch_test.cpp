@@ -37,5 +37,25 @@ TEST_F(HeroToWatch, ThePartnerStandsForKordoOnlyInCoopWhileKordoIsDownAndHeIsNot
   }
 }
 
+TEST_F(HeroToWatch, AZoneKnowsWhetherTheHeroToWatchIsInside) {
+  startLevel({.coop = true});
+  HeroesInside zone;
+  EXPECT_FALSE(zone.count(tag::Player, tag::Caida, 1));  // Neither hero's feet.
+  EXPECT_TRUE(zone.count(tag::Caida2, tag::Caida, 1));
+  EXPECT_FALSE(zone.watchedHeroInside());  // The partner came in while Kordo stood.
+  HeroState::_muerte = true;
+  EXPECT_TRUE(zone.watchedHeroInside());  // And now stands for him there.
+  EXPECT_TRUE(zone.count(tag::Caida2, tag::Caida, -1));
+  EXPECT_TRUE(zone.count(tag::Caida2, tag::Caida, -1));  // One exit too many counts for nothing.
+  EXPECT_FALSE(zone.watchedHeroInside());
+  EXPECT_TRUE(zone.count(tag::Caida, tag::Caida, 1));
+  EXPECT_FALSE(zone.watchedHeroInside());  // Kordo's fallen body is not whom it waits for.
+  HeroState::_muerte = false;
+  EXPECT_TRUE(zone.watchedHeroInside());
+  EXPECT_TRUE(zone.count(tag::Caida2, tag::Caida, 1));
+  EXPECT_TRUE(zone.count(tag::Caida, tag::Caida, -1));
+  EXPECT_FALSE(zone.watchedHeroInside());
+}
+
 }  // namespace
 }  // namespace kordo

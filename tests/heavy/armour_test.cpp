@@ -88,7 +88,8 @@ TEST_F(Armour, InCoopGunsAndTrucksTurnToThePartnerOnlyWhileKordoIsDown) {
                                                  {"tank_dug_in", kShell},
                                                  {"pillbox", "EnemyBullet(Clone)"},
                                                  {"guard_hut", "EnemyBullet(Clone)"},
-                                                 {"truck", "Recruit(Clone)"}};
+                                                 {"truck", "Recruit(Clone)"},
+                                                 {"boss_cannon", "BulletCanion(Clone)"}};
   for (const auto& [what, shot] : kKinds) {
     for (const bool kordoDown : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, Kordo down {}", what, kordoDown));

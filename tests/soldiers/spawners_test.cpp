@@ -73,6 +73,19 @@ TEST_F(Spawners, InCoopThePartnerSetsThemOffOnlyWhileKordoIsDown) {
   }
 }
 
+TEST_F(Spawners, OneThatThePartnerSetOffStopsWhenHeLeavesAfterKordoIsBack) {
+  startSafeLevel({.coop = true});
+  moveHero({-20, 5});
+  HeroState::_muerte = true;
+  place("soldiers/barracks", {0, 7.5f});
+  partner().setPosition({0, 5});
+  EXPECT_GT(soldiersIn(8s), 0);
+  HeroState::_muerte = false;
+  partner().setPosition({20, 5});
+  soldiersIn(0.5s);
+  EXPECT_EQ(soldiersIn(20s), 0);
+}
+
 TEST_F(Spawners, AFallenFenceEmptiesABarracksFromAfar) {
   startSafeLevel({});
   add(R"([{use: soldiers/barracks, name: Far Barracks, at: [0, 30]},

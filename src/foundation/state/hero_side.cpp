@@ -68,6 +68,13 @@ const HeroSide& HeroSide::partner() const { return number == 1 ? secondHero() : 
 const HeroSide* heroWithFeet(Name tag) { return heroWith(&HeroSide::feetTag, tag); }
 const HeroSide* heroWithBody(Name tag) { return heroWith(&HeroSide::bodyTag, tag); }
 
+namespace {
+
+/// The partner's tag that answers to one of Kordo's: his feet for Kordo's, and his body for any other.
+Name partnersLike(Name kordosTag) { return kordosTag == tag::Caida ? tag::Caida2 : tag::Player2; }
+
+}  // namespace
+
 bool partnerStandsForKordo() { return RunState::cooperativo && HeroState::_muerte && !Hero2State::_muerte2; }
 
 ObjectRef heroToWatch(Name kordosTag) { return heroToWatch(findByTag(kordosTag), kordosTag); }
@@ -84,9 +91,15 @@ ObjectRef heroToWatch(const ObjectRef& kordosPart, Name kordosTag) {
 }
 
 bool isHeroToWatch(Name tag, Name kordosTag) {
-  if (tag == kordosTag) return true;
-  if (!partnerStandsForKordo()) return false;
-  return tag == (kordosTag == tag::Caida ? tag::Caida2 : tag::Player2);
+  return tag == kordosTag || (partnerStandsForKordo() && tag == partnersLike(kordosTag));
+}
+
+bool HeroesInside::count(Name tag, Name kordosTag, int change) {
+  const bool kordos = tag == kordosTag;
+  if (!kordos && tag != partnersLike(kordosTag)) return false;
+  int& heroInside = inside[kordos ? 0 : 1];
+  heroInside = std::max(0, heroInside + change);
+  return true;
 }
 
 }  // namespace kordo

@@ -69,4 +69,18 @@ ObjectRef heroToWatch(const ObjectRef& kordosPart, Name kordosTag);
 /// partner's feet (for `Caida`) or body (for any other).
 bool isHeroToWatch(Name tag, Name kordosTag = tag::Player);
 
+/// Which heroes stand in a trigger zone, from its enter and exit calls: a zone that waits for Kordo must also know of a
+/// partner who came in while Kordo stood, and then stands for him there.
+class HeroesInside {
+public:
+  /// Counts what carries that one of Kordo's tags, or the partner's like one, coming in (+1) or going out (-1).
+  /// Whether it was either.
+  bool count(Name tag, Name kordosTag, int change);
+  /// Whether the hero to watch is inside: Kordo, or the partner while he stands for Kordo.
+  bool watchedHeroInside() const { return inside[partnerStandsForKordo() ? 1 : 0] > 0; }
+
+private:
+  std::array<int, 2> inside{};
+};
+
 }  // namespace kordo

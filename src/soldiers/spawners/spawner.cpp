@@ -15,12 +15,26 @@ namespace {
 /// Keeps its parent releasing soldiers for as long as the hero is inside.
 class OnTriggerDetect : public Component {
   void onTriggerEnter(Collider& other) override {
-    if (isHeroToWatch(other.tag())) object().parent().send("InstanciandoOn");
+    if (heroes.count(other.tag(), tag::Player, 1)) tellParent();
   }
 
   void onTriggerExit(Collider& other) override {
-    if (isHeroToWatch(other.tag())) object().parent().send("InstanciandoOff");
+    if (heroes.count(other.tag(), tag::Player, -1)) tellParent();
   }
+
+  // In co-op, Kordo's fall or return changes whom it waits for.
+  void onFrame() override {
+    if (RunState::cooperativo) tellParent();
+  }
+
+  void tellParent() {
+    const bool inside = heroes.watchedHeroInside();
+    if (std::exchange(releasing, inside) == inside) return;
+    object().parent().send(inside ? Name("InstanciandoOn") : Name("InstanciandoOff"));
+  }
+
+  HeroesInside heroes;
+  bool releasing = false;
 };
 
 /// Starts the door or hatch above it, the first time that the hero steps in.
