@@ -89,6 +89,22 @@ TEST_F(FinalBoss, FallsOnceForTenThousandAndTakesHisFireWithHim) {
   EXPECT_TRUE(bossAnimator().isInState("Wreck"));
 }
 
+TEST_F(FinalBoss, InCoopHisFireballsAndRocksHitThePartnerOnlyWhileKordoIsDown) {
+  for (const std::string thrown : {"boss_fireball", "falling_rock"}) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", thrown, kordoDown));
+      startLevel({.nightmare = true, .coop = true});
+      HeroState::inmortal = true;
+      moveHero({-20, 0});
+      partner().setPosition({0, 0});
+      HeroState::_muerte = kordoDown;
+      place("combat/" + thrown, {0, 2});
+      advance(2s);
+      EXPECT_EQ(Hero2State::_muerte2, kordoDown);
+    }
+  }
+}
+
 TEST_F(FinalBoss, AfterKillingKordoHeSleepsAgainUntilHeComesBack) {
   skipToPlay({.nightmare = true});
   RunState::respawnNivel6 = RunState::respawnFinal6 = true;

@@ -409,6 +409,22 @@ TEST_F(Troops, ALeaperHurtsWhoeverHeLandsOnAndThenExpires) {
   EXPECT_TRUE(advanceUntil([&] { return poseOf(leaper, "muerte"); }, 5s));
 }
 
+TEST_F(Troops, InCoopALeaperHurtsThePartnerOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    startLevel({.nightmare = true, .coop = true});
+    HeroState::inmortal = true;
+    moveHero({-20, 4});
+    HeroState::_muerte = kordoDown;
+    post("leaper", {-1.7f, 5});
+    partner().setPosition({0, 3});
+    step(2);
+    partner().setPosition({0, 4.1f});
+    advance(3.1s);
+    EXPECT_EQ(Hero2State::_muerte2, kordoDown);
+  }
+}
+
 TEST_F(Troops, ABurningSoldierEndsAsAshesAtHisPathsEnd) {
   startLevel();
   const ObjectRef runner = manOf(post("burning", {0, 2}));
