@@ -118,7 +118,9 @@ private:
   }
 
   void onTriggerEnter(Collider& other) override {
-    if (activado || !other.hasTag(tag::Bullet, tag::GranadaNew, tag::Bazoka, tag::Caida)) return;
+    const bool woken =
+        other.hasTag(tag::Bullet, tag::GranadaNew, tag::Bazoka) || isHeroToWatch(other.tag(), tag::Caida);
+    if (activado || !woken) return;
     activado = true;
     boss.send("BossOn");
   }
