@@ -319,7 +319,7 @@ private:
   void onCreate() override { _helicopter = helicopteroAnimator->object().find<Helicoptero>(); }
 
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida) || !_helicopter || _helicopter->isUp()) return;
+    if (!isHeroToWatch(other.tag(), tag::Caida) || !_helicopter || _helicopter->isUp()) return;
     helicopteroAnimator->setBool("run", true);
     _helicopter->object().send("Despegar");
     _helicopter->GoingBack(false);
@@ -338,7 +338,7 @@ public:
 
 private:
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida)) return;
+    if (!isHeroToWatch(other.tag(), tag::Caida)) return;
     if (!std::exchange(hecho, true)) helicoptero.send("DispararBomba");
     if (const ObjectRef rifle2D = findByTag(tag::PlayerWeapon)) rifle2D.send("CambiarTipoBullet", true);
   }
@@ -357,7 +357,7 @@ public:
 
 private:
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida)) return;
+    if (!isHeroToWatch(other.tag(), tag::Caida)) return;
     for (const ObjectRef& each : _silo) each.setActive(false);
     _active = true;
     helicopter->GoingBack(true);
