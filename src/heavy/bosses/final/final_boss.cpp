@@ -134,8 +134,8 @@ private:
   }
 
   void onTriggerStay(Collider& other) override {
-    if (!other.hasTag(tag::Caida) || _introPlayed || firstTimeTriggered) return;
-    const ObjectRef hero = findByTag(tag::Player);
+    if (!isHeroToWatch(other.tag(), tag::Caida) || _introPlayed || firstTimeTriggered) return;
+    const ObjectRef hero = heroWithFeet(other.tag())->body();
     if (!hero || hero.get<Animator>().getBool("rotar")) return;
     firstTimeTriggered = true;
     audiosourceOpening->play();
