@@ -409,6 +409,21 @@ TEST_F(Troops, ALeaperHurtsWhoeverHeLandsOnAndThenExpires) {
   EXPECT_TRUE(advanceUntil([&] { return poseOf(leaper, "muerte"); }, 5s));
 }
 
+TEST_F(Troops, InCoopABushPouncesOnThePartnerOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    startSafeLevel({.coop = true});
+    moveHero({-20, 6});
+    HeroState::_muerte = kordoDown;
+    const ObjectRef bush = occupiedBush({0, 6});
+    partner().setPosition({0, 4});
+    step();
+    partner().setPosition(bush.position());
+    advance(2s);
+    EXPECT_EQ(enemiesStanding() == 1, kordoDown);
+  }
+}
+
 TEST_F(Troops, InCoopALeaperHurtsThePartnerOnlyWhileKordoIsDown) {
   for (const bool kordoDown : {false, true}) {
     SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
