@@ -82,6 +82,27 @@ TEST_F(Armour, GunsFireWhileTheyStandAndSurviveTheirOwnShots) {
   }
 }
 
+TEST_F(Armour, InCoopGunsAndTrucksTurnToThePartnerOnlyWhileKordoIsDown) {
+  // Each kind, and what it sends at a hero in its reach.
+  const std::pair<std::string, Name> kKinds[] = {{"tank", kShell},
+                                                 {"tank_dug_in", kShell},
+                                                 {"pillbox", "EnemyBullet(Clone)"},
+                                                 {"guard_hut", "EnemyBullet(Clone)"},
+                                                 {"truck", "Recruit(Clone)"},
+                                                 {"boss_cannon", "BulletCanion(Clone)"}};
+  for (const auto& [what, shot] : kKinds) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", what, kordoDown));
+      startSafeLevel({.coop = true});
+      moveHero({-20, 2.5f});  // Far beyond every reach.
+      partner().setPosition({0, 0});
+      HeroState::_muerte = kordoDown;
+      place("heavy/" + what, {-2, 2.5f});
+      EXPECT_EQ(countSpawned(shot, 12s) > 0, kordoDown);
+    }
+  }
+}
+
 TEST_F(Armour, AWallCannonNeverFiresBehindItsWall) {
   startSafeLevel({});
   place("heavy/wall_cannon", {2, 1});

@@ -123,6 +123,21 @@ TEST_F(BridgeGuards, TheBridgeTurretWakesInItsZoneAndKeepsOnePauseBetweenBursts)
   }
 }
 
+TEST_F(BridgeGuards, InCoopTheyWakeAndFireForThePartnerOnlyWhileKordoIsDown) {
+  for (const auto& [kind, at] : {std::pair{"gunner", kGunnerPlace}, {"bridge_turret", Vec2{0, 5.4f}}}) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
+      startSafeLevel({.coop = true});
+      moveHero({-12, 4});
+      add("{use: scenery/base/solid, at: [-6, 4], BoxCollider: {size: [0.2, 12]}}");  // Hides him from them.
+      HeroState::_muerte = kordoDown;
+      place(std::string("heavy/") + kind, at);
+      partner().setPosition({0, 2.5f});
+      EXPECT_EQ(shotsIn(6s) > 0, kordoDown);
+    }
+  }
+}
+
 TEST_F(BridgeGuards, TheBridgeTurretTakesItsBarrelsAlongOnceAndOnlyWhenAwake) {
   startSafeLevel({});
   const ObjectRef turret = place("heavy/bridge_turret", {0, 6});

@@ -11,8 +11,9 @@ constexpr Vec2 kLairDoor{0, 73.2f};
 
 class FinalBoss : public HeavyTest {
 protected:
-  void enterLair(const std::string& outro = "OutroB", const std::string& boss = "{}") {
-    startSafeLevel({.name = "Nivel 6",
+  void enterLair(const std::string& outro = "OutroB", const std::string& boss = "{}", bool coop = false) {
+    startSafeLevel({.coop = coop,
+                    .name = "Nivel 6",
                     .objects = "- include: nivel_6/lair\n"
                                "  override: {Boss Final: {BossController: " +
                                boss +
@@ -87,6 +88,32 @@ TEST_F(FinalBoss, FallsOnceForTenThousandAndTakesHisFireWithHim) {
   // Nothing of his attacks goes on while Kordo dances.
   EXPECT_EQ(countSpawned("Ember(Clone)", 8s) + countSpawned("Fireball(Clone)", 1s), 0);
   EXPECT_TRUE(bossAnimator().isInState("Wreck"));
+}
+
+TEST_F(FinalBoss, InCoopThePartnerWakesHimOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    enterLair("OutroB", "{}", true);
+    HeroState::_muerte = kordoDown;
+    partner().setPosition(kLairDoor);
+    EXPECT_EQ(advanceUntil(fightRuns, 60s), kordoDown);
+  }
+}
+
+TEST_F(FinalBoss, InCoopHisFireballsAndRocksHitThePartnerOnlyWhileKordoIsDown) {
+  for (const std::string thrown : {"boss_fireball", "falling_rock"}) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", thrown, kordoDown));
+      startLevel({.nightmare = true, .coop = true});
+      HeroState::inmortal = true;
+      moveHero({-20, 0});
+      partner().setPosition({0, 0});
+      HeroState::_muerte = kordoDown;
+      place("combat/" + thrown, {0, 2});
+      advance(2s);
+      EXPECT_EQ(Hero2State::_muerte2, kordoDown);
+    }
+  }
 }
 
 TEST_F(FinalBoss, AfterKillingKordoHeSleepsAgainUntilHeComesBack) {

@@ -61,5 +61,30 @@ TEST_F(Fortress, TheCannonSleepsUntilWokenAndThenFollowsTheHero) {
   EXPECT_EQ(findByName("Cañon Boss").get<Animator>().getFloat("rotacion"), 2);
 }
 
+TEST_F(Fortress, InCoopTheCannonFollowsThePartnerOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    enterAt({0, 69}, true);
+    moveHero({-2, 74.4f});
+    partner().setPosition({2, 74.4f});
+    HeroState::_muerte = kordoDown;
+    advance(4s);
+    const float pose = findByName("Cañon Boss").get<Animator>().getFloat("rotacion");
+    EXPECT_EQ(pose == 2, !kordoDown) << pose;
+    // Its balls fly at him.
+    std::optional<Vec2> from;
+    advanceUntil(
+        [&] {
+          const ObjectRef ball = findByName("BulletCanion(Clone)");
+          if (ball && !from) from = ball.position();
+          return ball && distance(*from, ball.position()) > 0.5f;
+        },
+        8s);
+    const ObjectRef ball = findByName("BulletCanion(Clone)");
+    ASSERT_TRUE(ball && from);
+    EXPECT_EQ(ball.position().x > from->x, kordoDown);
+  }
+}
+
 }  // namespace
 }  // namespace kordo

@@ -8,8 +8,9 @@ constexpr Vec2 kPad{2.4f, 36};
 
 class Helicopter : public HeavyTest {
 protected:
-  void openHelipad(bool nightmare = false) {
+  void openHelipad(bool nightmare = false, bool coop = false) {
     startSafeLevel({.nightmare = nightmare,
+                    .coop = coop,
                     .name = "Nivel 6",
                     .objects =
                         "- {name: Home, at: [2.4, 36]}\n"
@@ -50,6 +51,23 @@ TEST_F(Helicopter, TakesOffAsKordoPassesAndHangsAboveHimFiringItsLaser) {
   EXPECT_NEAR((shots[2] - shots[1]).count(), 1.5 + 1.0 / 60, 0.02);
   EXPECT_NEAR(helicopter().position().y - hero().position().y, 3.4, 0.6);
   EXPECT_LT(helicopter().localScale().x, 0.71f);
+}
+
+TEST_F(Helicopter, InCoopTakesOffForThePartnerAndHangsAboveHimOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    openHelipad(false, true);
+    moveHero({-12, 31.5f});
+    HeroState::_muerte = kordoDown;
+    partner().setPosition({0, 31.5f});
+    step();
+    partner().setPosition({0.6f, 34});
+    advance(6s);
+    EXPECT_EQ(isUp(), kordoDown);
+    if (kordoDown) {
+      EXPECT_NEAR(helicopter().position().y - partner().position().y, 3.4, 0.6);
+    }
+  }
 }
 
 TEST_F(Helicopter, BombsEveryFiveSecondsOnceKordoIsPastTheLine) {

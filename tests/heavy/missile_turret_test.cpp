@@ -51,6 +51,23 @@ TEST_F(MissileTurret, TurnsThroughTwentyPoses) {
   }
 }
 
+TEST_F(MissileTurret, InCoopTurnsToThePartnerOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    startSafeLevel({.coop = true});
+    moveHero({-20, 0});
+    HeroState::_muerte = kordoDown;
+    const ObjectRef turret = turretAt({0, -2});
+    int followed = 0;
+    for (const int pose : {3, 8, 14, 19}) {
+      turret.setPosition(partner().child("Rifle2").position() - 2.f * directionAt(90.f - 18.f * (pose - 1)));
+      advance(0.25s);
+      followed += turret.get<Animator>().getFloat("rotacion") == pose ? 1 : 0;
+    }
+    EXPECT_EQ(followed, kordoDown ? 4 : 0);
+  }
+}
+
 TEST_F(MissileTurret, HoldsFireOnceALoneHeroHasLeft) {
   for (const bool coop : {false, true}) {
     startSafeLevel({.coop = coop});

@@ -110,6 +110,18 @@ TEST_F(RobotTest, TheCabinShellsOnlyAHeroWithinItsReach) {
   }
 }
 
+TEST_F(RobotTest, InCoopTheCabinShellsThePartnerOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    bringOutRobot({.coop = true}, secondHero());
+    advance(8s);
+    moveHero(kPit - Vec2{0, 9.5f});  // Beyond its reach, but in the view that the two share.
+    partner().setPosition(kEntrance);
+    HeroState::_muerte = kordoDown;
+    EXPECT_EQ(appearances(tag::BulletTanque, 12s).empty(), !kordoDown);
+  }
+}
+
 TEST_F(RobotTest, ElsewhereItWalksAtOnceButIsHurtOnlyOnceSentBossOn) {
   startSafeLevel({});
   add("{name: Yard, children: [{name: Robot Walk, children: [{name: A, at: [-2.5, 5]}, {name: B, at: [2.5, 5]}]},"

@@ -240,6 +240,33 @@ TEST_F(SoldierFamily, InCoopThePartnerIsSeenWhileKordoIsDown) {
   }
 }
 
+TEST_F(SoldierFamily, InCoopEveryKindGoesForThePartnerOnlyWhileKordoIsDown) {
+  enum class Attack { Shot, Blast };
+  const struct {
+    const char* kind;
+    Attack attack;
+  } kKinds[] = {
+      {"trench", Attack::Shot}, {"tower", Attack::Shot}, {"bunker_gunner", Attack::Shot}, {"patrolman", Attack::Shot},
+      {"ranger", Attack::Shot}, {"guard", Attack::Shot}, {"bomber", Attack::Blast},       {"keg_bomber", Attack::Blast},
+  };
+  for (const auto& [kind, attack] : kKinds) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
+      startSafeLevel({.coop = true});
+      moveHero({-20, 2.5f});  // Far beyond every reach.
+      partner().setPosition({0, 0});
+      HeroState::_muerte = kordoDown;
+      const ObjectRef place = add(fmt::format("{{use: troops/{}, at: [0, 2.4]}}", kind));
+      if (attack == Attack::Shot) {
+        EXPECT_EQ(appearances(tag::BulletEnemy, 6s).empty(), !kordoDown);
+      } else {
+        const ObjectRef man = place.child("Soldier");
+        EXPECT_EQ(advanceUntil([&] { return man.get<Animator>().getBool("explosion"); }, 8s), kordoDown);
+      }
+    }
+  }
+}
+
 TEST_F(SoldierFamily, InCoopThrowsGoOnWhileKordoIsDown) {
   for (const std::string kind : {"rifleman", "shield"}) {
     startSafeLevel({.coop = true});

@@ -59,6 +59,33 @@ TEST_F(Spawners, Counts) {
   }
 }
 
+TEST_F(Spawners, InCoopThePartnerSetsThemOffOnlyWhileKordoIsDown) {
+  for (const std::string kind : {"door", "hatch", "barracks", "hut", "ground_bunker", "small_hut"}) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
+      startSafeLevel({.coop = true});
+      moveHero({-20, 5});  // Far beyond every reach.
+      partner().setPosition({0, 5});
+      HeroState::_muerte = kordoDown;
+      place("soldiers/" + kind, {0, 7.5f});
+      EXPECT_EQ(soldiersIn(20s) > 0, kordoDown);
+    }
+  }
+}
+
+TEST_F(Spawners, OneThatThePartnerSetOffStopsWhenHeLeavesAfterKordoIsBack) {
+  startSafeLevel({.coop = true});
+  moveHero({-20, 5});
+  HeroState::_muerte = true;
+  place("soldiers/barracks", {0, 7.5f});
+  partner().setPosition({0, 5});
+  EXPECT_GT(soldiersIn(8s), 0);
+  HeroState::_muerte = false;
+  partner().setPosition({20, 5});
+  soldiersIn(0.5s);
+  EXPECT_EQ(soldiersIn(20s), 0);
+}
+
 TEST_F(Spawners, AFallenFenceEmptiesABarracksFromAfar) {
   startSafeLevel({});
   add(R"([{use: soldiers/barracks, name: Far Barracks, at: [0, 30]},

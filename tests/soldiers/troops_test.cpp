@@ -378,6 +378,27 @@ TEST_F(Troops, ACampWakesToFeetOrToADeathButTheDeadSleepOn) {
   }
 }
 
+TEST_F(Troops, InCoopAnAmbushSpringsOnThePartnerOnlyWhileKordoIsDown) {
+  using Sprung = bool (*)(const ObjectRef&);
+  const std::pair<const char*, Sprung> kKinds[] = {
+      {"cow", [](const ObjectRef& ambush) { return poseOf(ambush.child("Cow"), "muerte"); }},
+      {"sleeping_camp", [](const ObjectRef& ambush) { return ambush.child("Left Awake").isActive(); }},
+  };
+  for (const auto& [kind, sprung] : kKinds) {
+    for (const bool kordoDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
+      startSafeLevel({.coop = true});
+      moveHero({-20, 4});  // Far beyond every reach.
+      HeroState::_muerte = kordoDown;
+      const ObjectRef ambush = post(kind, {0, 4});
+      step();
+      partner().setPosition({0, 4});
+      advance(1.5s);
+      EXPECT_EQ(sprung(ambush), kordoDown);
+    }
+  }
+}
+
 TEST_F(Troops, ALeaperHurtsWhoeverHeLandsOnAndThenExpires) {
   startLevel();
   const ObjectRef leaper = manOf(post("leaper", {-1.7f, 5}));
@@ -386,6 +407,37 @@ TEST_F(Troops, ALeaperHurtsWhoeverHeLandsOnAndThenExpires) {
   moveHero({0, 4.1f});
   EXPECT_TRUE(advanceUntil(isHeroHurt, 3.1s));
   EXPECT_TRUE(advanceUntil([&] { return poseOf(leaper, "muerte"); }, 5s));
+}
+
+TEST_F(Troops, InCoopABushPouncesOnThePartnerOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    startSafeLevel({.coop = true});
+    moveHero({-20, 6});
+    HeroState::_muerte = kordoDown;
+    const ObjectRef bush = occupiedBush({0, 6});
+    partner().setPosition({0, 4});
+    step();
+    partner().setPosition(bush.position());
+    advance(2s);
+    EXPECT_EQ(enemiesStanding() == 1, kordoDown);
+  }
+}
+
+TEST_F(Troops, InCoopALeaperHurtsThePartnerOnlyWhileKordoIsDown) {
+  for (const bool kordoDown : {false, true}) {
+    SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
+    startLevel({.nightmare = true, .coop = true});
+    HeroState::inmortal = true;
+    moveHero({-20, 4});
+    HeroState::_muerte = kordoDown;
+    post("leaper", {-1.7f, 5});
+    partner().setPosition({0, 3});
+    step(2);
+    partner().setPosition({0, 4.1f});
+    advance(3.1s);
+    EXPECT_EQ(Hero2State::_muerte2, kordoDown);
+  }
 }
 
 TEST_F(Troops, ABurningSoldierEndsAsAshesAtHisPathsEnd) {

@@ -68,4 +68,38 @@ const HeroSide& HeroSide::partner() const { return number == 1 ? secondHero() : 
 const HeroSide* heroWithFeet(Name tag) { return heroWith(&HeroSide::feetTag, tag); }
 const HeroSide* heroWithBody(Name tag) { return heroWith(&HeroSide::bodyTag, tag); }
 
+namespace {
+
+/// The partner's tag that answers to one of Kordo's: his feet for Kordo's, and his body for any other.
+Name partnersLike(Name kordosTag) { return kordosTag == tag::Caida ? tag::Caida2 : tag::Player2; }
+
+}  // namespace
+
+bool partnerStandsForKordo() { return RunState::cooperativo && HeroState::_muerte && !Hero2State::_muerte2; }
+
+ObjectRef heroToWatch(Name kordosTag) { return heroToWatch(findByTag(kordosTag), kordosTag); }
+
+ObjectRef heroToWatch(const ObjectRef& kordosPart, Name kordosTag) {
+  if (!partnerStandsForKordo()) return kordosPart;
+  const ObjectRef partner = secondHero().body();
+  if (!partner) return kordosPart;
+  if (kordosTag == tag::Caida) return secondHero().feet();
+  if (kordosTag == tag::PlayerWeapon) {
+    if (const ObjectRef arm = partner.child("Rifle2")) return arm;
+  }
+  return partner;
+}
+
+bool isHeroToWatch(Name tag, Name kordosTag) {
+  return tag == kordosTag || (partnerStandsForKordo() && tag == partnersLike(kordosTag));
+}
+
+bool HeroesInside::count(Name tag, Name kordosTag, int change) {
+  const bool kordos = tag == kordosTag;
+  if (!kordos && tag != partnersLike(kordosTag)) return false;
+  int& heroInside = inside[kordos ? 0 : 1];
+  heroInside = std::max(0, heroInside + change);
+  return true;
+}
+
 }  // namespace kordo

@@ -6,6 +6,7 @@
 #include "foundation/state/hero_state.h"
 #include "foundation/state/run_state.h"
 #include "foundation/state/weapon_state.h"
+#include "foundation/tags.h"
 
 namespace kordo {
 
@@ -51,5 +52,35 @@ inline const HeroSide& secondHero() { return bothHeroes()[1]; }
 /// The hero whose feet, or whose body, carry that tag; null for any other tag.
 const HeroSide* heroWithFeet(Name tag);
 const HeroSide* heroWithBody(Name tag);
+
+// Whom the enemies mind. In co-op, while Kordo is down and his partner stands, they turn to the partner: a fallen Kordo
+// has nobody left to be shot at, and may lie far behind.
+
+/// Whether the partner stands in for a fallen Kordo.
+bool partnerStandsForKordo();
+/// Whether the hero whom enemies mind is on his feet: Kordo, or in co-op the partner while he stands for Kordo.
+inline bool watchedHeroStands() { return !HeroState::_muerte || partnerStandsForKordo(); }
+/// The part of the hero to mind that answers to one of Kordo's tags (`Player`, `Caida` or `PlayerWeapon`, and the
+/// body for any other): Kordo's own, or the partner's while he stands for Kordo. Asked at the moment it is needed.
+ObjectRef heroToWatch(Name kordosTag = tag::Player);
+/// The same, keeping the part of Kordo that an enemy was given while it is Kordo whom he minds.
+ObjectRef heroToWatch(const ObjectRef& kordosPart, Name kordosTag);
+/// Whether a tag met by a trigger is that of one of Kordo's parts, or, while his partner stands for him, that of the
+/// partner's feet (for `Caida`) or body (for any other).
+bool isHeroToWatch(Name tag, Name kordosTag = tag::Player);
+
+/// Which heroes stand in a trigger zone, from its enter and exit calls: a zone that waits for Kordo must also know of a
+/// partner who came in while Kordo stood, and then stands for him there.
+class HeroesInside {
+public:
+  /// Counts what carries that one of Kordo's tags, or the partner's like one, coming in (+1) or going out (-1).
+  /// Whether it was either.
+  bool count(Name tag, Name kordosTag, int change);
+  /// Whether the hero to watch is inside: Kordo, or the partner while he stands for Kordo.
+  bool watchedHeroInside() const { return inside[partnerStandsForKordo() ? 1 : 0] > 0; }
+
+private:
+  std::array<int, 2> inside{};
+};
 
 }  // namespace kordo

@@ -46,7 +46,9 @@ const AimSector* castForSector(std::span<const AimSector> table, Vec2 from, Vec2
 
 bool hasClearLine(Vec2 from, const ObjectRef& target) {
   const auto hit = lineCast3D(from, target.position(), exceptLayers("Sectors"));
-  return hit && hit->collider->object() == target;
+  // The partner's arm has no such collider: for him, nothing in the way is a clear line.
+  if (!hit) return !target.find<Collider>();
+  return hit->collider->object() == target;
 }
 
 std::optional<bool> sightOfHero(const ObjectRef& watcher, Vec2 target) {
@@ -54,7 +56,8 @@ std::optional<bool> sightOfHero(const ObjectRef& watcher, Vec2 target) {
   for (int seenThrough = 0; seenThrough < kMostSeenThrough; ++seenThrough) {
     const auto hit = lineCast(from, target);
     if (!hit) return std::nullopt;
-    if (hit->object().hasTag(tag::Player)) return true;
+    if (hit->object().hasTag(tag::Player) || (partnerStandsForKordo() && hit->object().hasTag(tag::Player2)))
+      return true;
     if (hit->collider->hasTag(tag::Escenario, tag::Caja)) return false;
     if (!hit->collider->isTrigger() && !isPartOf(hit->collider->object(), watcher)) return std::nullopt;
     from = hit->point + unit(target - from) * kStepPast;

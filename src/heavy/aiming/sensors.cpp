@@ -26,8 +26,9 @@ private:
 
   void onFrame() override {
     if (!player) player = findByTag(tag::PlayerWeapon);
-    if (!player || HeroState::_muerte || enemy.distanceTo(player) >= rangoAtaque) return;
-    const auto hit = lineCast3D(enemy.position(), player.position());
+    const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
+    if (!hero || !watchedHeroStands() || enemy.distanceTo(hero) >= rangoAtaque) return;
+    const auto hit = lineCast3D(enemy.position(), hero.position());
     if (hit && hit->collider->object() == object()) enemy.send(message);
   }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "heavy/damage/armour.h"
 
@@ -34,7 +35,7 @@ public:
 
   void onTriggerEnter(Collider& other) override {
     if (enemyDead) return;
-    if (other.hasTag(tag::Player)) {
+    if (isHeroToWatch(other.tag())) {
       other.send("muertePlayer");
       coverHeroIfKilled(*this, object().parent());
     } else if (other.hasTag(tag::Bullet)) {

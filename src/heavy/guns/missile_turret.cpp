@@ -2,7 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "foundation/stands_its_ground.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "heavy/aiming/aiming.h"
@@ -87,8 +87,9 @@ private:
 
   void turnToHero() {
     if (!player) player = findByTag(tag::PlayerWeapon);
-    if (!player || HeroState::_muerte || object().distanceTo(player) >= activarRaycast) return;
-    if (const AimSector* toward = castForSector(kLauncherSectors, position(), player.position())) aim(*toward);
+    const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
+    if (!hero || !watchedHeroStands() || object().distanceTo(hero) >= activarRaycast) return;
+    if (const AimSector* toward = castForSector(kLauncherSectors, position(), hero.position())) aim(*toward);
   }
 
   void FireOn() {

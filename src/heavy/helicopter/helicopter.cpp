@@ -110,14 +110,14 @@ private:
     while (!__enemyDead && !_goingBack) {
       co_await wait(randomSeconds(1s, 2.4s));
       _xOffset = static_cast<float>(randomInt(-8, 8));
-      if (player) _goTo = player.position() + Vec2{_xOffset, -altura};
+      if (const ObjectRef hero = heroToWatch(player, tag::Player)) _goTo = hero.position() + Vec2{_xOffset, -altura};
     }
   }
 
   void onPhysicsStep() override {
     if (__enemyDead) fallAsAWreck();
     if (despegar && !__enemyDead) fly();
-    if (despegar && !HeroState::_muerte) aim();
+    if (despegar && watchedHeroStands()) aim();
   }
 
   void fly() {
@@ -138,8 +138,9 @@ private:
   }
 
   void aim() {
-    if (!player) return;
-    const AimSector* sector = castForSector(kHelicopterFacings, position(), player.position());
+    const ObjectRef hero = heroToWatch(player, tag::Player);
+    if (!hero) return;
+    const AimSector* sector = castForSector(kHelicopterFacings, position(), hero.position());
     if (!sector) return;
     animator().setFloat("visor", sector->pose);
     if (animadorSombra) animadorSombra->setFloat("visor", sector->pose);
@@ -318,7 +319,7 @@ private:
   void onCreate() override { _helicopter = helicopteroAnimator->object().find<Helicoptero>(); }
 
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida) || !_helicopter || _helicopter->isUp()) return;
+    if (!isHeroToWatch(other.tag(), tag::Caida) || !_helicopter || _helicopter->isUp()) return;
     helicopteroAnimator->setBool("run", true);
     _helicopter->object().send("Despegar");
     _helicopter->GoingBack(false);
@@ -337,7 +338,7 @@ public:
 
 private:
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida)) return;
+    if (!isHeroToWatch(other.tag(), tag::Caida)) return;
     if (!std::exchange(hecho, true)) helicoptero.send("DispararBomba");
     if (const ObjectRef rifle2D = findByTag(tag::PlayerWeapon)) rifle2D.send("CambiarTipoBullet", true);
   }
@@ -356,7 +357,7 @@ public:
 
 private:
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida)) return;
+    if (!isHeroToWatch(other.tag(), tag::Caida)) return;
     for (const ObjectRef& each : _silo) each.setActive(false);
     _active = true;
     helicopter->GoingBack(true);
@@ -391,7 +392,7 @@ private:
   ObjectRef body() const { return object().parent(); }
 
   void onCreate() override {
-    player = findByTag(tag::Player);
+    player = heroToWatch();
     playerY = player ? player.localPosition().y : body().localPosition().y;
     for (const List<ObjectRef>* points :
          {&fragmentos1, &fragmentos2, &fragmentos3, &fragmentos4, &fragmentos5, &fragmentos6}) {

@@ -123,9 +123,10 @@ public:
 
 private:
   void onFrame() override {
-    if (!cadence.tick() || HeroState::_muerte || isPending(reload)) return;
+    if (!cadence.tick() || !watchedHeroStands() || isPending(reload)) return;
     if (!player) player = findByTag(tag::PlayerWeapon);
-    if (player && object().distanceTo(player) < rangoAtaque && hasClearLine(position(), player)) disparar();
+    const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
+    if (hero && object().distanceTo(hero) < rangoAtaque && hasClearLine(position(), hero)) disparar();
   }
 
   void disparar() {
@@ -230,7 +231,7 @@ public:
   }
 
   void onFrame() override {
-    const ObjectRef hero = firstHero().body();
+    const ObjectRef hero = heroToWatch();
     if (!hero || object().distanceTo(hero) >= kAlertDistance) return;
     show(enemyTrinchera);
     setEnabled(false);

@@ -39,7 +39,7 @@ public:
   }
 
   void onFrame() override {
-    const ObjectRef hero = firstHero().body();
+    const ObjectRef hero = heroToWatch();
     const bool alerted = !dead && hero && object().distanceTo(hero) < alerta;
     animator().setBool("rodando", alerted && !estatico);
     if (!alerted) return;
@@ -52,7 +52,8 @@ public:
 
   void onTriggerEnter(Collider& other) override {
     if (dead) return;
-    if (other.hasTag(tag::Caida) && run && !estatico) firstHero().body().send("muertePlayer");
+    if (isHeroToWatch(other.tag(), tag::Caida) && run && !estatico)
+      heroWithFeet(other.tag())->body().send("muertePlayer");
     if (!other.hasTag(tag::Bullet, tag::Bazoka, tag::Granada)) return;
     other.object().destroy();
     other.hasTag(tag::Bullet) ? takeBullet() : explode();
@@ -101,8 +102,8 @@ private:
     lowerWreck(object(), kBurntOutOrder);
     object().setTag(tag::Untagged);
     show(_ondaExpansiva);
-    const ObjectRef hero = firstHero().body();
-    if (hero && !HeroState::_muerte && object().distanceTo(hero) < kBlastReach) hero.send("muertePlayer");
+    const ObjectRef hero = heroToWatch();
+    if (hero && watchedHeroStands() && object().distanceTo(hero) < kBlastReach) hero.send("muertePlayer");
   }
 
   ObjectRef pointInstantiate;

@@ -57,11 +57,12 @@ public:
   void onFrame() override {
     if (!player) player = findByTag(tag::PlayerWeapon);
     if (!tanqueSimple) return driveOut();
-    if (!player || HeroState::_muerte || object().distanceTo(player) >= rangoAtaque) return;
-    if (!hasClearLine(position(), player)) return;
-    if (object().distanceTo(player) < distancia && object().name() != kFixedGun) {
+    const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
+    if (!hero || !watchedHeroStands() || object().distanceTo(hero) >= rangoAtaque) return;
+    if (!hasClearLine(position(), hero)) return;
+    if (object().distanceTo(hero) < distancia && object().name() != kFixedGun) {
       object().send("animarRun");
-      object().move(unit(player.position() - position()) * VelocidadEnemigo * frameSeconds());
+      object().move(unit(hero.position() - position()) * VelocidadEnemigo * frameSeconds());
     } else if (!_disparando) {
       start(disparar());
     }
@@ -72,7 +73,7 @@ public:
     if (other.hasTag(tag::Bullet, tag::BulletEnemy)) other.object().destroy();
     if (dead) return;
     if (other.hasTag(tag::Bullet)) takeBullet();
-    if (other.hasTag(tag::Caida)) crushHero();
+    if (isHeroToWatch(other.tag(), tag::Caida)) crushHero(*heroWithFeet(other.tag()));
   }
 
   /// Its gun has been wrecked: the tank is finished with it, and nothing that lands on the wreck counts any more.
@@ -119,7 +120,7 @@ private:
     const auto pose = static_cast<std::size_t>(animator().getFloat("rotacion"));
     if (pose >= 1 && pose <= std::size(kTankPoses)) {
       const ObjectRef shell = spawn(tanqueBullet, position() + kTankPoses[pose - 1].muzzle, 0);
-      if (const ObjectRef marker = shell.child("Target")) marker.send("TargetObjetivo", firstHero().body());
+      if (const ObjectRef marker = shell.child("Target")) marker.send("TargetObjetivo", heroToWatch());
     }
     callLater(RunState::easy ? wholeSeconds(3, 4) : wholeSeconds(2, 3), [this] { _disparando = false; });
   }
@@ -144,9 +145,9 @@ private:
     if (!contador.absorb(damageBullet, barraDamage)) object().send("enemyDead");
   }
 
-  void crushHero() {
+  void crushHero(const HeroSide& hero) {
     const bool charging = animator().getBool("run");
-    firstHero().body().send(charging ? Name("MuertePlayerConEasy") : Name("muertePlayer"));
+    hero.body().send(charging ? Name("MuertePlayerConEasy") : Name("muertePlayer"));
     coverHeroIfKilled(*this, object());
   }
 

@@ -22,7 +22,7 @@ void EnemyTanqueAnimationManager::describe(Type<EnemyTanqueAnimationManager>& ty
 }
 
 void EnemyTanqueAnimationManager::aim(const AimSector& sector) {
-  if (!dead && object().distanceTo(firstHero().body()) > distancia) animator().setFloat("rotacion", sector.pose);
+  if (!dead && object().distanceTo(heroToWatch()) > distancia) animator().setFloat("rotacion", sector.pose);
 }
 
 void EnemyTanqueAnimationManager::setMotion(bool running, bool arming) {

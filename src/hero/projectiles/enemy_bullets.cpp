@@ -95,7 +95,7 @@ private:
   static constexpr Seconds kLife = 10s;
 
   void onCreate() override {
-    if (!_player) _player = firstHero().body();
+    if (!_player) _player = heroToWatch();
     bulletSpeed = byDifficulty(kSpeedOnEasy, kSpeedOnNightmare);
     if (!HeroState::_muerte) get<AudioSource>().play();
   }

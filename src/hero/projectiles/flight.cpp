@@ -19,6 +19,7 @@ constexpr int kOrderPastHero = 30;
 }  // namespace
 
 ObjectRef pickHeroToAimAt(Vec2 from, int odds) {
+  if (partnerStandsForKordo()) return heroToWatch();  // No shot is wasted on a fallen Kordo.
   const ObjectRef first = firstHero().body();
   const ObjectRef second = RunState::cooperativo ? secondHero().body() : ObjectRef();
   if (!first || !second) return first ? first : second;

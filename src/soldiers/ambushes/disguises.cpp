@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/sprites/sprite_sorting.h"
 #include "foundation/stands_its_ground.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/troops/shooter.h"
@@ -67,8 +67,8 @@ private:
   }
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Detector)) return noticeHero();
-    if (_enemyDead || !other.hasTag(tag::Caida, tag::Bullet)) return;
+    if (isHeroToWatch(other.tag(), tag::Detector)) return noticeHero();
+    if (_enemyDead || !(isHeroToWatch(other.tag(), tag::Caida) || other.hasTag(tag::Bullet))) return;
     if (!conEnemy) return rustle();
     if (other.hasTag(tag::Bullet)) return enemyDead();
     EnemygoSale();
@@ -135,7 +135,7 @@ private:
 /// A ring round a bush, from which it notices the hero. The bush's own trigger is only as large as its leaves.
 class BushLookout : public Component {
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Detector)) object().parent().get<Arbusto>().noticeHero();
+    if (isHeroToWatch(other.tag(), tag::Detector)) object().parent().get<Arbusto>().noticeHero();
   }
 };
 
@@ -167,7 +167,7 @@ private:
   }
 
   void MugirVaca() {
-    if (isHeroWithin(kEarshot) && !HeroState::_muerte) playAny(mugir, mugido);
+    if (isHeroWithin(kEarshot) && watchedHeroStands()) playAny(mugir, mugido);
   }
 
   void onPhysicsStep() override {
@@ -181,7 +181,7 @@ private:
   void enemyDead() {
     if (std::exchange(_enemyDead, true)) return;
     cancelCall(&Vaca::MugirVaca);
-    if (!HeroState::_muerte) {
+    if (watchedHeroStands()) {
       cremallera->play();
       impacto->play();
     }

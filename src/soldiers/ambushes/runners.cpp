@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "soldiers/soldier_names.h"
 #include "soldiers/troops/shooter.h"
@@ -156,10 +156,11 @@ private:
   void Activo(bool hurts) { activo = hurts; }
 
   void onTriggerEnter(Collider& other) override {
-    if (!activo || !other.hasTag(tag::Player)) return;
+    if (!activo || !isHeroToWatch(other.tag())) return;
+    const HeroSide* hero = heroWithBody(other.tag());
     other.send("muertePlayer");
-    callLater(kDeathCheckDelay, [this] {
-      if (HeroState::_muerte) object().parent().get<SpriteRenderer>().setOrder(kOrderOverFallenHero);
+    callLater(kDeathCheckDelay, [this, hero] {
+      if (hero->dead) object().parent().get<SpriteRenderer>().setOrder(kOrderOverFallenHero);
     });
   }
 

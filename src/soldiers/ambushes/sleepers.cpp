@@ -71,7 +71,7 @@ private:
   }
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Caida)) InstanciarEnemys();
+    if (isHeroToWatch(other.tag(), tag::Caida)) InstanciarEnemys();
   }
 
   void InstanciarEnemys() {
@@ -96,7 +96,7 @@ public:
 private:
   void onTriggerEnter(Collider& other) override {
     const bool shot = other.hasTag(tag::Bullet) && std::exchange(bullet, false);
-    const bool touched = other.hasTag(tag::Player) && std::exchange(player, false);
+    const bool touched = isHeroToWatch(other.tag()) && std::exchange(player, false);
     if (shot || touched) object().parent().send("InstanciarEnemys");
     if (bulletEnemy) logInfo("Pendiente de ser necesario, (Por programar)");
   }

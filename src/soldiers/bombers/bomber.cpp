@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "soldiers/senses/compass.h"
 #include "soldiers/troops/shooter.h"
@@ -41,7 +41,7 @@ private:
   }
 
   void onFrame() override {
-    if (_enemyDead || !player) return;
+    if (_enemyDead || !hero()) return;
     const bool clear = isLineClear();
     if (clear && dentro) perseguir = true;
     if (!perseguir) return patrol();
@@ -52,15 +52,17 @@ private:
   }
 
   bool isLineClear() const {
-    const auto hit = lineCast(position(), player.position(), exceptLayers("PlayerLayer"));
-    return !hit || hit->object() == player;
+    const ObjectRef target = hero();
+    const auto hit = lineCast(position(), target.position(), exceptLayers("PlayerLayer"));
+    return !hit || hit->object() == target;
   }
 
   void chase() {
-    aimAt(player);
+    const ObjectRef target = hero();
+    aimAt(target);
     faceAlongPath();
-    if (HeroState::_muerte) return;
-    if (object().distanceTo(player) <= distancia) return InmolarGordito();
+    if (!watchedHeroStands()) return;
+    if (object().distanceTo(target) <= distancia) return InmolarGordito();
     object().move(Direccion * frameSeconds());
   }
 
@@ -113,7 +115,7 @@ private:
     switchCollidersOff(object());
     callLater(kBlastDelay, [this] { ondaExpansiva.setActive(true); });
     if (isHeroWithin(kKnockDownRange))
-      player.send(isHeroWithin(kHitRange) ? Name("muertePlayer") : Name("ejecutarCaida"));
+      hero().send(isHeroWithin(kHitRange) ? Name("muertePlayer") : Name("ejecutarCaida"));
   }
 
   float VelocidadEnemigo = 1;  // Units a second.

@@ -4,7 +4,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
 #include "foundation/stands_its_ground.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "soldiers/senses/compass.h"
 #include "soldiers/soldier_names.h"
@@ -30,21 +30,24 @@ private:
   }
 
   void onFrame() override {
-    if (!player) return;
-    const auto hit = lineCast(position(), player.position(), onlyLayers("Tree"));
-    if (!hit) {
+    const ObjectRef target = hero();
+    if (!target) return;
+    const auto hit = lineCast(position(), target.position(), onlyLayers("Tree"));
+    // Kordo carries a mark on that layer, which the line always meets unless something else comes first; his partner
+    // has none, and is in view all the same.
+    if (!hit && !partnerStandsForKordo()) {
       logInfo("No Hay contacto visual");
       return object().move(Direccion * frameSeconds());
     }
-    logInfo("Hay contacto visual con {}", hit->collider->name());
+    if (hit) logInfo("Hay contacto visual con {}", hit->collider->name());
     aim();
-    if (!HeroState::_muerte) chase();
+    if (watchedHeroStands()) chase();
   }
 
-  void aim() { Direccion = unit(player.position() - position()) * VelocidadEnemigo; }
+  void aim() { Direccion = unit(hero().position() - position()) * VelocidadEnemigo; }
 
   void chase() {
-    if (object().distanceTo(player) > distancia) return object().move(Direccion * frameSeconds());
+    if (object().distanceTo(hero()) > distancia) return object().move(Direccion * frameSeconds());
     if (!std::exchange(inmolar, true)) object().send("InmolarGordito");
   }
 
@@ -105,7 +108,7 @@ private:
   void onFirstFrame() override { watch(tag::PlayerWeapon); }
 
   void onFrame() override {
-    if (HeroState::_muerte && !_enemyDead) animator().setBool("idle", true);
+    if (!watchedHeroStands() && !_enemyDead) animator().setBool("idle", true);
   }
 
   void InmolarGordito() {
@@ -177,7 +180,7 @@ private:
   static constexpr Seconds kLife = 0.05s;
 
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Player) || std::exchange(hecho, true)) return;
+    if (!isHeroToWatch(other.tag()) || std::exchange(hecho, true)) return;
     enemyGordito.send("ActivarGordito");
     object().destroy(kLife);
   }

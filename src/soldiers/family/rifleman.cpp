@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/senses/knock_back.h"
@@ -200,8 +200,7 @@ void Rifleman::OpcionGranada() {
 void Rifleman::throwGrenade() {
   setPose(pose::Grenade, false);
   // With Kordo down in co-op he throws at his partner; waiting for Kordo would leave him a statue, perhaps for good.
-  const bool aHeroStands = !HeroState::_muerte || (RunState::cooperativo && !Hero2State::_muerte2);
-  if (!aHeroStands || lanzada) return;
+  if (!watchedHeroStands() || lanzada) return;
   spawn(granadaEnemy, position());
   lanzada = true;
   callLater(kThrowTime, [this] { lanzarGranada = lanzada = false; });

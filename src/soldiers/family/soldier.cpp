@@ -4,7 +4,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
 #include "foundation/scene_names.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/soldier_names.h"
@@ -108,14 +108,8 @@ void EnemyIASoldado::dieIfFortressHasFallen() {
 
 // Sight and targets
 
-ObjectRef EnemyIASoldado::heroToWatch() const {
-  // A fallen Kordo has no body to be seen by, and may lie far behind: his partner would go unnoticed.
-  const bool partnerAlone = RunState::cooperativo && HeroState::_muerte && player2 && !Hero2State::_muerte2;
-  return partnerAlone ? player2 : targetPlayer;
-}
-
 ObjectRef EnemyIASoldado::thingInSight() const {
-  const ObjectRef hero = heroToWatch();
+  const ObjectRef hero = heroToWatch(targetPlayer, tag::Player);
   if (!hero) return {};
   const auto hit = lineCast(position(), hero.position());
   return hit ? hit->object() : ObjectRef();
@@ -194,10 +188,7 @@ void EnemyIASoldado::followRoute() {
   onNewLeg(leg);
 }
 
-bool EnemyIASoldado::canWalk() const {
-  const bool aHeroLives = !HeroState::_muerte || (RunState::cooperativo && !Hero2State::_muerte2);
-  return aHeroLives && !_idle && !_enemyDead;
-}
+bool EnemyIASoldado::canWalk() const { return watchedHeroStands() && !_idle && !_enemyDead; }
 
 void EnemyIASoldado::act() {
   if (estado == state::Idle) return;

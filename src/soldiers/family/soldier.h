@@ -67,9 +67,7 @@ protected:
   virtual void StopLinecasting() { setEnabled(false); }
   virtual void HuirFin();
 
-  /// Kordo; or, in co-op while he is down and his partner stands, the partner.
-  ObjectRef heroToWatch() const;
-  /// The first thing on the line to that hero, if anything.
+  /// The first thing on the line to the hero he minds: Kordo, or in co-op the partner while Kordo is down.
   ObjectRef thingInSight() const;
   bool stepTowardWaypoint();
   /// Takes that route from its start, with no more draws between laps.

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 
 namespace kordo {
@@ -33,8 +33,9 @@ public:
   }
 
   void onFrame() override {
-    if (!player || HeroState::_muerte || enemy.distanceTo(player) >= rangoAtaque) return;
-    const auto hit = lineCast3D(enemy.position(), player.position());
+    const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
+    if (!hero || !watchedHeroStands() || enemy.distanceTo(hero) >= rangoAtaque) return;
+    const auto hit = lineCast3D(enemy.position(), hero.position());
     if (hit && hit->collider->object() == object()) enemy.send(message);
   }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/line_cast.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 
 namespace kordo {
@@ -25,9 +26,10 @@ public:
 
 private:
   void toggle(const List<ObjectRef>& enemies, Name liveTag) const {
+    const ObjectRef hero = heroToWatch(player, tag::Player);
     for (const ObjectRef& enemy : enemies) {
       if (!enemy) continue;
-      const Vec2 gap = enemy.position() - player.position();
+      const Vec2 gap = enemy.position() - hero.position();
       if (dot(gap, gap) >= distanceThresholdSquared) {
         enemy.parent().setActive(false);
       } else if (enemy.hasTag(liveTag)) {
@@ -50,10 +52,12 @@ public:
   void onCreate() override { player = findByTag(tag::PlayerRaycast); }
 
   void onPhysicsStep() override {
-    if (!player) return;
-    const auto hit = lineCast(position(), player.position(), exceptLayers(0, 1, 2, 4));
+    const ObjectRef hero = heroToWatch(player, tag::PlayerRaycast);
+    if (!hero) return;
+    const auto hit = lineCast(position(), hero.position(), exceptLayers(0, 1, 2, 4));
     if (!hit) return;
-    const bool inSight = hit->collider->name() == "Raycast Object";
+    // The partner has no such mark: it is himself that the line must meet.
+    const bool inSight = hero == player ? hit->collider->name() == "Raycast Object" : hit->object() == hero;
     logInfo("{}", hit->collider->name());
     object().parent().send(inSight ? Name("ContactoPlayerTrue") : Name("ContactoPlayerFalse"));
     logInfo("{}", inSight ? "Hay contacto visual" : "No Hay contacto visual");

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/spawners/spawner.h"
@@ -96,7 +97,7 @@ private:
 
   /// One more than the count comes out.
   void InstanciarEnemyRespawn() {
-    const ObjectRef player = findByTag(tag::Player);
+    const ObjectRef player = heroToWatch();
     if (!canRelease() || !player || object().distanceTo(player) >= kReach || contador > numeroEnemigos) return;
     ++contador;
     release();

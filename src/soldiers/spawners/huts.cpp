@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 
 namespace kordo {
@@ -24,7 +25,8 @@ public:
   }
 
   void onFrame() override {
-    if (contadorRespawn < 0 || !player || object().distanceTo(player) >= distanciaRespawn) return;
+    const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
+    if (contadorRespawn < 0 || !hero || object().distanceTo(hero) >= distanciaRespawn) return;
     callLaterUnlessPending(tiempoRespawn, &Hut::release);
   }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 
@@ -88,7 +89,7 @@ public:
   }
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Caida) && !std::exchange(hecho, true)) puertaEnemys.send("InstanciarEnemigos2");
+    if (isHeroToWatch(other.tag(), tag::Caida) && !std::exchange(hecho, true)) puertaEnemys.send("InstanciarEnemigos2");
   }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "foundation/sprites/sprite_sorting.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/soldier_names.h"
@@ -14,18 +15,32 @@ namespace {
 /// Keeps its parent releasing soldiers for as long as the hero is inside.
 class OnTriggerDetect : public Component {
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Player)) object().parent().send("InstanciandoOn");
+    if (heroes.count(other.tag(), tag::Player, 1)) tellParent();
   }
 
   void onTriggerExit(Collider& other) override {
-    if (other.hasTag(tag::Player)) object().parent().send("InstanciandoOff");
+    if (heroes.count(other.tag(), tag::Player, -1)) tellParent();
   }
+
+  // In co-op, Kordo's fall or return changes whom it waits for.
+  void onFrame() override {
+    if (RunState::cooperativo) tellParent();
+  }
+
+  void tellParent() {
+    const bool inside = heroes.watchedHeroInside();
+    if (std::exchange(releasing, inside) == inside) return;
+    object().parent().send(inside ? Name("InstanciandoOn") : Name("InstanciandoOff"));
+  }
+
+  HeroesInside heroes;
+  bool releasing = false;
 };
 
 /// Starts the door or hatch above it, the first time that the hero steps in.
 class PuertaTriggerZone : public Component {
   void onTriggerEnter(Collider& other) override {
-    if (!other.hasTag(tag::Caida) || std::exchange(hecho, true)) return;
+    if (!isHeroToWatch(other.tag(), tag::Caida) || std::exchange(hecho, true)) return;
     const ObjectRef puerta = object().parent();
     puerta.send(puerta.hasTag(tag::Trampilla) ? Name("ActivarBool") : Name("Instanciar"));
   }

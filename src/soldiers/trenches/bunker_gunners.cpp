@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "foundation/state/hero_side.h"
+#include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/soldier_names.h"
 #include "soldiers/trenches/dug_in.h"
@@ -105,13 +107,23 @@ private:
   static constexpr Seconds kClimbTime = 0.2s;
 
   void onTriggerEnter(Collider& other) override {
-    if (muerto || !other.hasTag(tag::Caida)) return;
-    logInfo("Cambio de posicion del tirador");
-    swap(enemyTrinchera, enemyTrincheraUp);
+    if (heroes.count(other.tag(), tag::Caida, 1)) follow();
   }
 
   void onTriggerExit(Collider& other) override {
-    if (!muerto && other.hasTag(tag::Caida)) swap(enemyTrincheraUp, enemyTrinchera);
+    if (heroes.count(other.tag(), tag::Caida, -1)) follow();
+  }
+
+  // In co-op, Kordo's fall or return changes whom he waits for.
+  void onFrame() override {
+    if (RunState::cooperativo) follow();
+  }
+
+  void follow() {
+    const bool inside = heroes.watchedHeroInside();
+    if (std::exchange(heroInside, inside) == inside || muerto) return;
+    if (inside) logInfo("Cambio de posicion del tirador");
+    inside ? swap(enemyTrinchera, enemyTrincheraUp) : swap(enemyTrincheraUp, enemyTrinchera);
   }
 
   void swap(const ObjectRef& leaving, const ObjectRef& coming) {
@@ -128,6 +140,8 @@ private:
   ObjectRef enemyTrinchera;
   ObjectRef enemyTrincheraUp;
   bool muerto = false;
+  HeroesInside heroes;
+  bool heroInside = false;
   TaskId climb{};
 };
 

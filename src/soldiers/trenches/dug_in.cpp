@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/physics/line_cast.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 
 namespace kordo {
@@ -35,8 +35,9 @@ private:
   }
 
   void onFrame() override {
-    if (!player || HeroState::_muerte || enemy.distanceTo(player) >= rangoAtaque) return;
-    if (const auto sector = sectorBetween(enemy, player)) enemy.send(kSectors[static_cast<std::size_t>(*sector)]);
+    const ObjectRef target = hero();
+    if (!target || !watchedHeroStands() || enemy.distanceTo(target) >= rangoAtaque) return;
+    if (const auto sector = sectorBetween(enemy, target)) enemy.send(kSectors[static_cast<std::size_t>(*sector)]);
   }
 
   ObjectRef enemy;
@@ -65,12 +66,13 @@ void DugInSoldier::onFrame() {
 }
 
 void DugInSoldier::aimAtHero() {
-  if (!player) return;
-  if (const auto sector = sectorBetween(object(), player)) aim(*sector);
+  const ObjectRef target = hero();
+  if (!target) return;
+  if (const auto sector = sectorBetween(object(), target)) aim(*sector);
 }
 
 void DugInSoldier::fireIfInRange() {
-  if (!HeroState::_muerte && !_enemyDead && isHeroWithin(rangoAtaque)) fireIfLoaded();
+  if (watchedHeroStands() && !_enemyDead && isHeroWithin(rangoAtaque)) fireIfLoaded();
 }
 
 void DugInSoldier::stopFighting() {

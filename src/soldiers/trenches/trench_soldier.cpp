@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/trenches/dug_in.h"
@@ -62,16 +62,17 @@ private:
     if (sliding && object().distanceTo(waypoint) > kArrival) walkToward(object(), waypoint, speed);
     if (_enemyDead) return;
     look();
-    if (playerVisible && !HeroState::_muerte && isHeroWithin(rangoAtaque)) aimAtHero();
+    if (playerVisible && watchedHeroStands() && isHeroWithin(rangoAtaque)) aimAtHero();
     sprite().setSprite(spriteTrinchera[spr]);
     if (playerVisible) fireIfInRange();
   }
 
   /// What is neither the hero nor cover, such as a passing soldier, does not change his mind.
   void look() {
-    const auto hit = targetPlayer ? lineCast(position(), targetPlayer.position()) : std::nullopt;
+    const ObjectRef target = heroToWatch(targetPlayer, tag::Player);
+    const auto hit = target ? lineCast(position(), target.position()) : std::nullopt;
     if (!hit) return;
-    if (hit->object().hasTag(tag::Player)) playerVisible = true;
+    if (hit->object().hasTag(target.tag())) playerVisible = true;
     if (hit->collider->hasTag(tag::Escenario, tag::Caja)) playerVisible = false;
   }
 

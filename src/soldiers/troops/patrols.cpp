@@ -56,9 +56,9 @@ protected:
 
 private:
   void onFrame() override {
-    if (HeroState::_muerte) return;
+    if (!watchedHeroStands()) return;
     if (isHeroWithin(rangoAtaque)) {
-      objetivo = player;
+      objetivo = hero();
       look();
     } else {
       objetivo = duty();
@@ -193,7 +193,7 @@ private:
     const bool near = isHeroWithin(rangoAtaque);
     if (near && startTaunt()) showBubble();
     followLoop(kArrival);
-    if (HeroState::_muerte) return;
+    if (!watchedHeroStands()) return;
     const ObjectRef next = siguienteWaypoint();
     if (object().distanceTo(next) >= distancia) walkToward(object(), next, near ? VelocidadEnemigo : kStrollSpeed);
     if (near) fireIfLoaded();

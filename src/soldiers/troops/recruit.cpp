@@ -33,7 +33,7 @@ private:
   }
 
   void onFrame() override {
-    if (!player || HeroState::_muerte || movEspecial) return;
+    if (!player || !watchedHeroStands() || movEspecial) return;
     look();
     if (isHeroWithin(distancia)) fireIfLoaded();
   }
@@ -109,8 +109,8 @@ private:
   }
 
   void onFrame() override {
-    if (!HeroState::_muerte && wantsToTurn()) {
-      if (const CompassPoint* point = sectorToward(position(), player.position())) face(*point);
+    if (watchedHeroStands() && wantsToTurn()) {
+      if (const CompassPoint* point = sectorToward(position(), hero().position())) face(*point);
     }
     if (startTaunt()) showBubbleSoonIfHeard();
   }

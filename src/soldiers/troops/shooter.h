@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "foundation/state/hero_side.h"
 
 namespace kordo {
 
@@ -13,12 +14,19 @@ public:
 protected:
   /// Takes the part of the hero with that tag, unless the scene has named another.
   void watch(Name heroTag) {
+    watchedTag = heroTag;
     if (!player) player = findByTag(heroTag);
   }
+  /// That part of the hero whom he minds now: Kordo's, or in co-op his partner's while Kordo is down.
+  ObjectRef hero() const { return heroToWatch(player, watchedTag); }
   /// Never true while there is no hero.
-  bool isHeroWithin(float range) const { return player && object().distanceTo(player) < range; }
+  bool isHeroWithin(float range) const {
+    const ObjectRef watched = hero();
+    return watched && object().distanceTo(watched) < range;
+  }
 
-  ObjectRef player;
+  ObjectRef player;  ///< Kordo's part, as found or named.
+  Name watchedTag = tag::Player;
   bool _enemyDead = false;
 };
 

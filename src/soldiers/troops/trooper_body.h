@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 #include "soldiers/senses/compass.h"
 #include "soldiers/soldier_names.h"
@@ -47,9 +47,9 @@ protected:
     if (point.mirrored) object().setLocalScale(object().localScale() * Vec2{-1, 1});
   }
 
-  /// Whether this is the frame in which he learns of the hero's death. He then strikes his pose.
+  /// Whether this is the frame in which he learns that no hero stands. He then strikes his pose.
   bool startTaunt() {
-    if (!HeroState::_muerte || this->_enemyDead || std::exchange(muertePlayer, true)) return false;
+    if (watchedHeroStands() || this->_enemyDead || std::exchange(muertePlayer, true)) return false;
     this->callLater(enemyTalk, &TrooperBody::enemyTalkAnimation);
     return true;
   }

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/line_cast.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/tags.h"
 
 namespace kordo {
@@ -39,18 +39,22 @@ void TrooperBrain::onCreate() { watch(tag::PlayerWeapon); }
 
 void TrooperBrain::look() {
   const auto hit = lineCast3D(position(), objetivo.position(), exceptLayers("Sectors"));
-  if (!hit) return;
+  if (!hit) {
+    // The partner's arm has nothing for the line to meet: with nothing in the way, he is in plain view.
+    if (partnerStandsForKordo() && objetivo == hero()) headForTarget();
+    return;
+  }
   if (hit->collider->object() == objetivo) return headForTarget();
   object().move(Direccion * frameSeconds());
 }
 
 void TrooperBrain::headForTarget() {
   Direccion = unit(objetivo.position() - position()) * VelocidadEnemigo;
-  if (!HeroState::_muerte) pursue();
+  if (watchedHeroStands()) pursue();
 }
 
 void TrooperBrain::fireIfAfterHero() {
-  if (objetivo == player) fireIfLoaded();
+  if (objetivo == hero()) fireIfLoaded();
 }
 
 void TrooperBrain::succumb(Name death) {

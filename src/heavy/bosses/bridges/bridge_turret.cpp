@@ -47,8 +47,9 @@ private:
   }
 
   void onFrame() override {
-    if (!_bossOn || _enemyDead || !_player) return;
-    if (const std::optional<bool> seen = sightOfHero(object(), _player.position())) _isPlayerVisible = *seen;
+    const ObjectRef hero = heroToWatch(_player, tag::PlayerWeapon);
+    if (!_bossOn || _enemyDead || !hero) return;
+    if (const std::optional<bool> seen = sightOfHero(object(), hero.position())) _isPlayerVisible = *seen;
     if (_isPlayerVisible && !isPending(_isShooting)) _isShooting = start(fire());
     if (!_isPlayerVisible && isPending(_isShooting)) stop(_isShooting);
   }
@@ -117,7 +118,9 @@ private:
   }
 
   void onTriggerEnter(Collider& other) override {
-    if (activado || !other.hasTag(tag::Bullet, tag::GranadaNew, tag::Bazoka, tag::Caida)) return;
+    const bool woken =
+        other.hasTag(tag::Bullet, tag::GranadaNew, tag::Bazoka) || isHeroToWatch(other.tag(), tag::Caida);
+    if (activado || !woken) return;
     activado = true;
     boss.send("BossOn");
   }

@@ -65,7 +65,7 @@ private:
 
   void onFrame() override {
     if (!updateTime.tick() || _enemyDead) return;
-    const ObjectRef target = findByTag(tag::Player);
+    const ObjectRef target = heroToWatch();
     if (!target) return;
     const float grados = bearing(position(), target.position());
     const auto& pose = *std::ranges::find_if(kGunnerPoses, [&](const GunnerPose& band) { return grados <= band.upTo; });

@@ -32,8 +32,10 @@ Vec2 unitTowards(Vec2 from, Vec2 to) {
   return length(way) < kNearlyThere ? Vec2{0, 0} : normalize(way);
 }
 
-void hurtFirstHero() {
-  if (const ObjectRef hero = findByTag(tag::Player)) hero.send("muertePlayer");
+/// Hurts the hero whose feet carry that tag: Kordo, or his partner while he stands for a fallen Kordo.
+void hurtHeroWithFeet(Name feet) {
+  const HeroSide* hero = isHeroToWatch(feet, tag::Caida) ? heroWithFeet(feet) : nullptr;
+  if (const ObjectRef body = hero ? hero->body() : ObjectRef()) body.send("muertePlayer");
 }
 
 class BossController : public BossTuning, public LifeBarOwner {
@@ -132,8 +134,8 @@ private:
   }
 
   void onTriggerStay(Collider& other) override {
-    if (!other.hasTag(tag::Caida) || _introPlayed || firstTimeTriggered) return;
-    const ObjectRef hero = findByTag(tag::Player);
+    if (!isHeroToWatch(other.tag(), tag::Caida) || _introPlayed || firstTimeTriggered) return;
+    const ObjectRef hero = heroWithFeet(other.tag())->body();
     if (!hero || hero.get<Animator>().getBool("rotar")) return;
     firstTimeTriggered = true;
     audiosourceOpening->play();
@@ -229,8 +231,9 @@ private:
   }
 
   void aim() {
-    if (!player) return;
-    const AimSector* sector = castForSector(kBossFacings, position(), player.position());
+    const ObjectRef hero = heroToWatch(player, tag::Player);
+    if (!hero) return;
+    const AimSector* sector = castForSector(kBossFacings, position(), hero.position());
     if (!sector) return;
     animator().setFloat("Rotation", sector->pose);
     sprite().setFlipX(sector->mirrored);
@@ -371,7 +374,7 @@ protected:
   virtual void aimAt(const ObjectRef& target) { _player = target; }
 
   void onCreate() override {
-    if (!_player) _player = findByTag(tag::Player);
+    if (!_player) _player = heroToWatch();
     object().destroy(kLifetime);
   }
 
@@ -384,9 +387,7 @@ protected:
     object().move(_direction * speed * frameSeconds());
   }
 
-  void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Caida)) hurtFirstHero();
-  }
+  void onTriggerEnter(Collider& other) override { hurtHeroWithFeet(other.tag()); }
 
   ObjectRef _player;
   Vec2 _direction{0, 0};
@@ -413,17 +414,14 @@ public:
   static void describe(Type<FallenRockController>& type) { type.field("speed", &FallenRockController::speed); }
 
 private:
-  void onCreate() override { _player = findByTag(tag::Player); }
-
   void onPhysicsStep() override { object().move({0, -speed * frameSeconds()}); }
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Caida) && _player) _player.send("muertePlayer");
+    hurtHeroWithFeet(other.tag());
     if (other.hasTag(kFueraCamara)) object().destroy();
   }
 
   float speed = 3;
-  ObjectRef _player;
 };
 
 /// The boss's title, which holds Kordo for four seconds and then lets the General loose.

@@ -55,8 +55,8 @@ public:
 
   void onFrame() override {
     if (!animator().isEnabled()) sprite().setSprite(spriteCanionStandby[spr]);
-    const ObjectRef hero = firstHero().body();
-    if (dead || !hero || HeroState::_muerte || isPending(shot)) return;
+    const ObjectRef hero = heroToWatch();
+    if (dead || !hero || !watchedHeroStands() || isPending(shot)) return;
     if (activo || object().distanceTo(hero) < rangoAtaque) shot = start(fire());
   }
 

@@ -61,8 +61,9 @@ private:
   void onFrame() override {
     if (!animator().isEnabled() && spriteCanionStandby.hasIndex(spr)) sprite().setSprite(spriteCanionStandby[spr]);
     if (!player) player = findByTag(tag::Player);
-    if (dead || !player || HeroState::_muerte || _disparando) return;
-    if (object().distanceTo(player) < rangoAtaque) fire();
+    const ObjectRef hero = heroToWatch(player, tag::Player);
+    if (dead || !hero || !watchedHeroStands() || _disparando) return;
+    if (object().distanceTo(hero) < rangoAtaque) fire();
   }
 
   void fire() {
@@ -162,17 +163,27 @@ private:
     if (!cannion) cannion = object().parent();
   }
 
-  void onTriggerEnter(Collider& other) override { count(other, 1); }
-  void onTriggerExit(Collider& other) override { count(other, -1); }
+  void onTriggerEnter(Collider& other) override {
+    if (heroes.count(other.tag(), tag::Caida, 1)) wakeOrSleep();
+  }
 
-  void count(const Collider& other, int change) {
-    if (!other.hasTag(tag::Caida)) return;
-    inside = std::max(0, inside + change);
-    if (const Ref<IACannionBossNivel2> gun = cannion.find<IACannionBossNivel2>()) gun->setEnabled(inside > 0);
+  void onTriggerExit(Collider& other) override {
+    if (heroes.count(other.tag(), tag::Caida, -1)) wakeOrSleep();
+  }
+
+  // In co-op, Kordo's fall or return changes whom it waits for.
+  void onFrame() override {
+    if (RunState::cooperativo && heroes.watchedHeroInside() != awake) wakeOrSleep();
+  }
+
+  void wakeOrSleep() {
+    awake = heroes.watchedHeroInside();
+    if (const Ref<IACannionBossNivel2> gun = cannion.find<IACannionBossNivel2>()) gun->setEnabled(awake);
   }
 
   ObjectRef cannion;
-  int inside = 0;
+  HeroesInside heroes;
+  bool awake = false;
 };
 
 KORDO_COMPONENT(IACannionBossNivel2);

@@ -261,7 +261,7 @@ private:
 
   ObjectRef target() {
     if (!player) player = findByTag(tag::PlayerWeapon);
-    return player;
+    return heroToWatch(player, tag::PlayerWeapon);
   }
 
   void onFrame() override {
