@@ -86,5 +86,31 @@ TEST_F(Fortress, InCoopTheCannonFollowsThePartnerOnlyWhileKordoIsDown) {
   }
 }
 
+// In co-op while Kordo is down, his partner's steps count instead.
+TEST_F(Fortress, TheTrenchSoldiersAreGoneOnceTheHeroIsBehindThemAndBackWhenHeReturns) {
+  for (const bool partnerAlone : {false, true}) {
+    SCOPED_TRACE(fmt::format("partner alone {}", partnerAlone));
+    enterAt({-1, 74.6f}, partnerAlone);
+    const ObjectRef soldier = findByName("Trenches").childAt(0).child("Digger").child("Soldier");
+    ASSERT_TRUE(soldier);
+    if (partnerAlone) {
+      partner().setPosition({-1, 74.6f});
+      moveHero({-4, 74.6f});  // Where the shared view holds them both.
+      HeroState::_muerte = true;
+    }
+    const auto crossTo = [&](float y) {
+      const ObjectRef walker = partnerAlone ? partner() : hero();
+      walker.setPosition({-1, 75});
+      step(3);
+      walker.setPosition({-1, y});
+      step(3);
+    };
+    crossTo(75.8f);
+    EXPECT_FALSE(soldier.isActive());
+    crossTo(74.2f);
+    EXPECT_TRUE(soldier.isActive());
+  }
+}
+
 }  // namespace
 }  // namespace kordo

@@ -141,8 +141,9 @@ public:
   }
 
   void onTriggerExit(Collider& other) override {
-    if (!other.hasTag(tag::Caida) || !ocultarEnemy[0]) return;
-    const bool inFront = firstHero().body().position().y < ocultarEnemy[0].position().y;
+    const ObjectRef hero = heroToWatch();
+    if (!isHeroToWatch(other.tag(), tag::Caida) || !hero || !ocultarEnemy[0]) return;
+    const bool inFront = hero.position().y < ocultarEnemy[0].position().y;
     for (const ObjectRef& soldier : ocultarEnemy) {
       if (soldier && soldier.hasTag(tag::Enemy)) soldier.setActive(inFront);
     }
