@@ -93,10 +93,7 @@ TEST_F(Armour, InCoopGunsAndTrucksTurnToThePartnerOnlyWhileKordoIsDown) {
   for (const auto& [what, shot] : kKinds) {
     for (const bool kordoDown : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, Kordo down {}", what, kordoDown));
-      startSafeLevel({.coop = true});
-      moveHero({-20, 2.5f});  // Far beyond every reach.
-      partner().setPosition({0, 0});
-      HeroState::_muerte = kordoDown;
+      startWithKordoAway(kordoDown, {0, 0});
       place("heavy/" + what, {-2, 2.5f});
       EXPECT_EQ(countSpawned(shot, 12s) > 0, kordoDown);
     }

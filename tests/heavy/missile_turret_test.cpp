@@ -54,9 +54,7 @@ TEST_F(MissileTurret, TurnsThroughTwentyPoses) {
 TEST_F(MissileTurret, InCoopTurnsToThePartnerOnlyWhileKordoIsDown) {
   for (const bool kordoDown : {false, true}) {
     SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
-    startSafeLevel({.coop = true});
-    moveHero({-20, 0});
-    HeroState::_muerte = kordoDown;
+    startWithKordoAway(kordoDown, {0, 0});
     const ObjectRef turret = turretAt({0, -2});
     int followed = 0;
     for (const int pose : {3, 8, 14, 19}) {

@@ -252,10 +252,7 @@ TEST_F(SoldierFamily, InCoopEveryKindGoesForThePartnerOnlyWhileKordoIsDown) {
   for (const auto& [kind, attack] : kKinds) {
     for (const bool kordoDown : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
-      startSafeLevel({.coop = true});
-      moveHero({-20, 2.5f});  // Far beyond every reach.
-      partner().setPosition({0, 0});
-      HeroState::_muerte = kordoDown;
+      startWithKordoAway(kordoDown, {0, 0});
       const ObjectRef place = add(fmt::format("{{use: troops/{}, at: [0, 2.4]}}", kind));
       if (attack == Attack::Shot) {
         EXPECT_EQ(appearances(tag::BulletEnemy, 6s).empty(), !kordoDown);

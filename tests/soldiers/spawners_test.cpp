@@ -63,10 +63,7 @@ TEST_F(Spawners, InCoopThePartnerSetsThemOffOnlyWhileKordoIsDown) {
   for (const std::string kind : {"door", "hatch", "barracks", "hut", "ground_bunker", "small_hut"}) {
     for (const bool kordoDown : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
-      startSafeLevel({.coop = true});
-      moveHero({-20, 5});  // Far beyond every reach.
-      partner().setPosition({0, 5});
-      HeroState::_muerte = kordoDown;
+      startWithKordoAway(kordoDown, {0, 5});
       place("soldiers/" + kind, {0, 7.5f});
       EXPECT_EQ(soldiersIn(20s) > 0, kordoDown);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "support/level_test.h"
+#include "support/fight_test.h"
 
 namespace kordo {
 namespace {
@@ -11,13 +11,8 @@ using testing::ElementsAre;
 
 constexpr int kSoldierUnderGold = 3 * 86;
 
-class Troops : public LevelTest {
+class Troops : public FightTest {
 protected:
-  void startSafeLevel(const Level& level = Level()) {
-    startLevel(level);
-    HeroState::inmortal = Hero2State::inmortal2 = true;
-  }
-
   ObjectRef post(const std::string& kind, Vec2 at, const std::string& with = "") {
     return add(fmt::format("{{use: troops/{}, at: [{}, {}], with: {{{}}}}}", kind, at.x, at.y, with));
   }
@@ -387,9 +382,7 @@ TEST_F(Troops, InCoopAnAmbushSpringsOnThePartnerOnlyWhileKordoIsDown) {
   for (const auto& [kind, sprung] : kKinds) {
     for (const bool kordoDown : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, Kordo down {}", kind, kordoDown));
-      startSafeLevel({.coop = true});
-      moveHero({-20, 4});  // Far beyond every reach.
-      HeroState::_muerte = kordoDown;
+      startWithKordoAway(kordoDown, {0, 0});
       const ObjectRef ambush = post(kind, {0, 4});
       step();
       partner().setPosition({0, 4});
@@ -412,11 +405,8 @@ TEST_F(Troops, ALeaperHurtsWhoeverHeLandsOnAndThenExpires) {
 TEST_F(Troops, InCoopABushPouncesOnThePartnerOnlyWhileKordoIsDown) {
   for (const bool kordoDown : {false, true}) {
     SCOPED_TRACE(fmt::format("Kordo down {}", kordoDown));
-    startSafeLevel({.coop = true});
-    moveHero({-20, 6});
-    HeroState::_muerte = kordoDown;
+    startWithKordoAway(kordoDown, {0, 4});
     const ObjectRef bush = occupiedBush({0, 6});
-    partner().setPosition({0, 4});
     step();
     partner().setPosition(bush.position());
     advance(2s);

@@ -8,9 +8,19 @@ namespace kordo {
 class FightTest : public LevelTest {
 protected:
   /// Starts a level in which the heroes cannot be hurt.
-  void startSafeLevel(const Level& level) {
+  void startSafeLevel(const Level& level = Level()) {
     startLevel(level);
     HeroState::inmortal = Hero2State::inmortal2 = true;
+  }
+
+  /// A safe co-op level with the partner at `partnerAt` and Kordo, down or standing, 20 to his left: far beyond any
+  /// enemy's reach, yet level with him in the view that the two share. Whatever an enemy does there, it does for the
+  /// partner.
+  void startWithKordoAway(bool kordoDown, Vec2 partnerAt) {
+    startSafeLevel({.coop = true});
+    moveHero(partnerAt - Vec2{20, 0});
+    partner().setPosition(partnerAt);
+    HeroState::_muerte = kordoDown;
   }
 
   /// Touches that place with a bare projectile of that tag.
