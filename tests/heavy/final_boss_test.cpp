@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text_field.h"
@@ -150,6 +151,40 @@ TEST_F(FinalBoss, TheDebugMenuTunesHimInMidFight) {
   const BossTuning& tuning = boss().get<BossTuning>();
   EXPECT_FLOAT_EQ(tuning.speed, 1.5f);
   EXPECT_EQ(tuning.specialAttackWaves, 3);
+}
+
+// The menu pauses and silences the fight: closing it must not switch on a sound the player had off, open a gate that
+// a scene had shut, or set the game running under the pause menu.
+TEST_F(FinalBoss, ClosingTheDebugMenuLeavesVolumeGateAndPauseAsItFoundThem) {
+  const struct {
+    const char* before;
+    std::function<void()> setUp;
+    float volume;
+    bool gate;
+    bool paused;
+  } cases[] = {
+      {"sound switched off",
+       [] {
+         RunState::audioIn = false;
+         audio().setListenerVolume(0);
+       },
+       0, true, false},
+      {"a scene holds the gate", [] { WeaponState::_clickDisparoActive = false; }, 1, false, false},
+      {"the pause menu open", [this] { tap("<Keyboard>/escape"); }, 0, false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.before);
+    enterLair();
+    wakeHim();
+    each.setUp();
+    tap("<Keyboard>/o");
+    ASSERT_EQ(timeScale(), 0);
+    findByName("Boss Debug Menu").send("Accept");
+    EXPECT_EQ(audio().listenerVolume(), each.volume);
+    EXPECT_EQ(WeaponState::_clickDisparoActive, each.gate);
+    EXPECT_EQ(RunState::pausa, each.paused);
+    EXPECT_EQ(timeScale(), each.paused ? 0 : 1);
+  }
 }
 
 TEST_F(FinalBoss, WithOnlyHisSpiralSwitchedOnHeKeepsSpinning) {
