@@ -133,6 +133,30 @@ TEST_F(SwampTest, TheHiddenKordoWaitsOnOpenGroundWhereverHeCrossedIntoTheVillage
   }
 }
 
+// The rod lies a few steps from the pool: Kordo can be fishing before the hostage scene's grace is over, and must
+// not come out of it safe for the rest of his life.
+TEST_F(SwampTest, FishingRightAfterTheHostageSceneLeavesHimHurtable) {
+  skipToPlay({});
+  openScene("Nivel 2");
+  advance(2.5s);
+  moveHero({-0.4f, 12});
+  step(2);
+  moveHero({-0.4f, 12.6f});
+  step(3);
+  ASSERT_FALSE(HeroState::controlJugador) << "the scene did not start";
+  ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 45s));
+  ASSERT_TRUE(HeroState::modoDios);
+  moveHero({-3.6f, 15.1f});
+  step(2);
+  moveHero({-4.4f, 16});
+  step(3);
+  ASSERT_FALSE(HeroState::controlJugador) << "he did not fish";
+  ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 11s));
+  advance(0.5s);
+  EXPECT_FALSE(HeroState::modoDios);
+  EXPECT_FALSE(hero().child("Colisionador Special Move").isActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(Mission2, SwampTest, testing::ValuesIn(kEncounters));
 
 }  // namespace

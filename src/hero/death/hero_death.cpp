@@ -54,10 +54,7 @@ void HeroDeath::rise() {
   hero().standIdle();
   showCinder(false);
   side().dead = side().heldByCrocodile = false;
-  side().inControl = true;  // Nothing that held him when he died holds him now.
-  hero().release(Hold::Death);
-  hero().setShielded(false);
-  hero().endGodMode();
+  hero().releaseAll();  // Nothing that held him when he died holds him now.
 }
 
 void HeroDeath::bleed(Vec2 offset) const { spawn(sangrePrefab, position() + offset); }

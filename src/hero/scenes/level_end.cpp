@@ -51,7 +51,7 @@ protected:
     hero().suspend(Hold::LevelEnd);
     hero().ResetAxis();
     hero().standIdle();
-    hero().setShielded(true);
+    hero().guard(Hold::LevelEnd, kShield);
     start(celebrate());
   }
 

@@ -11,13 +11,12 @@ bool isKordoOnFoot(const Collider& other) {
   return isKordo(other) && !theHero().object().get<Animator>().getBool("rotar");
 }
 
-void giveKordoBack() {
+void giveKordoBack(Hold holder) {
   Hero& hero = theHero();
-  hero.release(Hold::Script);
+  hero.release(holder);
+  hero.unguard(holder);
   if (HeroState::_muerte) return;
   hero.setVisible(true);
-  hero.setShielded(false);
-  hero.endGodMode();
   WeaponState::_punteroOff = false;
 }
 

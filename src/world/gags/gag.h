@@ -14,7 +14,7 @@ bool isKordo(const Collider& other);
 /// The same, unless he is rolling.
 bool isKordoOnFoot(const Collider& other);
 /// Ends a scene at once: he is seen, moves and fires again, and can be hurt.
-void giveKordoBack();
+void giveKordoBack(Hold holder = Hold::Gag);
 void unlockAchievement(const std::string& key);
 /// Turns a figure that is drawn facing right. Its bubbles stay readable.
 void turnTowards(ObjectRef figure, Vec2 point);

@@ -285,7 +285,7 @@ private:
   void cutShort() override {
     tellHero("GagRehen21Nivel2Fin");
     WeaponState::_punteroOff = false;
-    theHero().setShielded(false);
+    theHero().unguard(Hold::Gag, kShield);
   }
 };
 

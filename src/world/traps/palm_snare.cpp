@@ -121,7 +121,7 @@ private:
   void drop() {
     librado = true;
     palm().setBool("librar", true);
-    victim().side().godMode = true;
+    victim().guard(Hold::PalmSnare, kGodMode);
     victim().side().firingGate = false;
     RunState::sonidoDisparos = false;
     texto.setActive(false);

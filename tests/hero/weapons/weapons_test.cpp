@@ -95,13 +95,13 @@ TEST_F(WeaponsTest, TheRollButtonShowsForTouchOnlyAndWaitsWhileHeIsHeld) {
   const auto isShown = [] { return findByName("GUICamera").descendant("Canvas Botones/Rodar Button").isActiveSelf(); };
   aimAt({2, 2});
   EXPECT_FALSE(isShown());
-  HeroState::controlJugador = false;
+  firstHero().hold(Hold::Cinematic);
   feed("<Touch>/0", {900, 300});
   step(2);
   release("<Touch>/0");
   step(2);
   EXPECT_FALSE(isShown());
-  HeroState::controlJugador = true;
+  firstHero().letGo(Hold::Cinematic);
   step();
   EXPECT_TRUE(isShown());
   feed("<Gamepad>/leftStick", {1, 0});
@@ -149,7 +149,7 @@ TEST_F(WeaponsTest, HePunchesInThePrisonUnderEveryRuleSet) {
     const ObjectRef guard =
         add("{tag: Enemy, layer: Enemy, at: [0.55, 0.3], CircleCollider: {radius: 0.1, trigger: true}}");
     advance(2.1s);
-    HeroState::controlJugador = true;
+    firstHero().letGo(Hold::Opening);
     aimAt({2, 0.3f});
     EXPECT_EQ(WeaponState::enemigoPuñetazo, guard);
     tap(kFire);
