@@ -53,6 +53,14 @@ protected:
     return HeroState::controlJugador;
   }
 
+  /// Puts Kordo before a scene's trigger, then into it.
+  void stepInto(Vec2 approach, Vec2 into) {
+    moveHero(approach);
+    step(2);
+    moveHero(into);
+    step(3);
+  }
+
   /// How far he gets in half a second with that key.
   float walk(std::string_view key) {
     const Vec2 before = hero().position();
@@ -74,10 +82,7 @@ TEST_P(SwampTest, LeavesKordoSeenFreeAndArmedOrDead) {
     findByName(Name(wave)).setActive(false);
   }
   feed("<Mouse>/position", {640, 600});
-  moveHero(encounter.approach);
-  step(2);
-  moveHero(encounter.into);
-  step(3);
+  stepInto(encounter.approach, encounter.into);
   ASSERT_FALSE(HeroState::controlJugador) << "it did not start";
 
   switch (encounter.ending) {
@@ -139,17 +144,11 @@ TEST_F(SwampTest, FishingRightAfterTheHostageSceneLeavesHimHurtable) {
   skipToPlay({});
   openScene("Nivel 2");
   advance(2.5s);
-  moveHero({-0.4f, 12});
-  step(2);
-  moveHero({-0.4f, 12.6f});
-  step(3);
+  stepInto({-0.4f, 12}, {-0.4f, 12.6f});
   ASSERT_FALSE(HeroState::controlJugador) << "the scene did not start";
   ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 45s));
   ASSERT_TRUE(HeroState::modoDios);
-  moveHero({-3.6f, 15.1f});
-  step(2);
-  moveHero({-4.4f, 16});
-  step(3);
+  stepInto({-3.6f, 15.1f}, {-4.4f, 16});
   ASSERT_FALSE(HeroState::controlJugador) << "he did not fish";
   ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 11s));
   advance(0.5s);
