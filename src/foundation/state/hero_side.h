@@ -22,6 +22,7 @@ enum class Hold : unsigned {
   Blast,
   Death,
   LevelEnd,
+  MissionExit,  ///< A way out of a mission: the prison door, the boat, the line past the last bridge.
   Aboard,
   Gag,
   Fishing,
