@@ -1,3 +1,5 @@
+#include <set>
+
 #include "heavy_test.h"
 
 namespace kordo {
@@ -116,6 +118,34 @@ TEST_F(Armour, ATanksShellFindsTheHeroAndItsChargeKillsEvenOnEasy) {
   advance(3.1s);
   tank.setPosition(hero().position() + Vec2{0, 1.6f});
   EXPECT_TRUE(advanceUntil([] { return HeroState::_muerte; }, 3s));
+}
+
+TEST_F(Armour, ATankThatLosesSightOfTheHeroLooksRoundWithItsTurretOnce) {
+  for (const auto& [what, gun] :
+       {std::pair{"tank", "Enemy Tanque Rotacion Fire"}, {"tank_dug_in", "Enemy Tanque (Torreta)/Torreta"}}) {
+    SCOPED_TRACE(what);
+    startSafeLevel({});
+    const ObjectRef turret = place(std::string("heavy/") + what, {-3, 0.6f}).descendant(gun);
+    ASSERT_TRUE(turret);
+    // The poses that its turret shows while Kordo is away.
+    const auto posesShown = [&](Seconds duration) {
+      std::set<float> poses;
+      advanceUntil(
+          [&] {
+            poses.insert(turret.get<Animator>().getFloat("rotacion"));
+            return false;
+          },
+          duration);
+      return poses.size();
+    };
+    advance(3s);  // It has turned to him.
+    moveHero({20, 0});
+    EXPECT_GE(posesShown(5s), 12u);
+    moveHero({0, 0});
+    advance(3s);
+    moveHero({20, 0});
+    EXPECT_EQ(posesShown(5s), 1u);
+  }
 }
 
 TEST_F(Armour, ATankKilledByABlastHoldsItsShellAndHurtsNobody) {
