@@ -169,6 +169,26 @@ TEST_F(Armour, AHangarsTankWaitsForItsDoorAndDrivesOutBeforeItFires) {
   EXPECT_THAT(tank.position(), IsNear(Vec2(3, 8), 0.11f));
 }
 
+TEST_F(Armour, ATrucksWreckKeepsItsTagUnlessAGrenadeBurstOnItAndARocketTakesItsStopAlong) {
+  const struct {
+    Name weapon;
+    int hits;
+    Name tagAfter;
+    bool stopLeft;
+  } cases[] = {{tag::Bullet, 11, tag::ObjectGranada, true},
+               {tag::Granada, 1, tag::Untagged, true},
+               {tag::Bazoka, 1, tag::ObjectGranada, false}};
+  for (const auto& [weapon, hits, tagAfter, stopLeft] : cases) {
+    SCOPED_TRACE(weapon.str());
+    startSafeLevel({});
+    const ObjectRef truck = place("heavy/truck", {0, 8});
+    hitRepeatedly({0, 8.05f}, weapon, hits);
+    EXPECT_TRUE(truck.child("Camion").get<Animator>().getBool("explosion"));
+    EXPECT_EQ(truck.child("Camion").tag(), tagAfter);
+    EXPECT_EQ(static_cast<bool>(truck.child("Stop")), stopLeft);
+  }
+}
+
 TEST_F(Armour, ATruckDrivesToItsStopAndUnloadsItsCount) {
   startSafeLevel({});
   const ObjectRef truck = place("heavy/truck", {-4, 7}).child("Camion");
