@@ -84,6 +84,22 @@ TEST_F(Armour, GunsFireWhileTheyStandAndSurviveTheirOwnShots) {
   }
 }
 
+TEST_F(Armour, AShellGunTakesUpItsFiringPoseEvenOnceWrecked) {
+  startSafeLevel({});
+  const ObjectRef gun = place("heavy/turret", {-2, 2.5f}).child("Gun");
+  const Animator& looks = gun.get<Animator>();
+  ASSERT_TRUE(advanceUntil([&] { return looks.getBool("disparo"); }, 5s));
+  EXPECT_FALSE(looks.getBool("idle"));
+  EXPECT_FALSE(findByName(kShell));
+  advance(0.1s);
+  EXPECT_TRUE(findByName(kShell));
+  EXPECT_FALSE(looks.getBool("disparo") || looks.getBool("idle"));
+  gun.send("EnemyDead");
+  countSpawned(kShell, 0.05s);  // The one on its way.
+  EXPECT_EQ(countSpawned(kShell, 6s), 0);
+  EXPECT_TRUE(looks.getBool("disparo"));
+}
+
 TEST_F(Armour, InCoopGunsAndTrucksTurnToThePartnerOnlyWhileKordoIsDown) {
   // Each kind, and what it sends at a hero in its reach.
   const std::pair<std::string, Name> kKinds[] = {{"tank", kShell},
