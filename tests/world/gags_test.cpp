@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "platform/store_services/local_profile.h"
@@ -382,6 +383,24 @@ TEST_F(GagsTest, VillagersOnlyMindBulletsAfterTheirScene) {
   shoot(village.child("Persona 2"));
   EXPECT_TRUE(village.child("Bocadillo 1").isActive());
   EXPECT_THAT(hero().position(), IsNear(kSpot + Vec2(0, 0.9f), 0.01f));
+}
+
+TEST_F(GagsTest, TheVillageCriesAtEveryBlinkAndFallsSilentAtItsEnd) {
+  startLevel();
+  const ObjectRef village = place("gags/village", kSpot);
+  const ObjectRef bubble = village.child("Bocadillo 0");
+  const AudioSource& cry = village.child("Cry 0").get<AudioSource>();
+  ASSERT_TRUE(advanceUntil([&] { return bubble.isActive(); }, 5s));
+  EXPECT_TRUE(cry.isPlaying());
+  ASSERT_TRUE(advanceUntil([&] { return !bubble.isActive(); }, 5s));
+  EXPECT_TRUE(cry.isPlaying());
+
+  moveHero(kSpot + Vec2{0, 0.9f});
+  ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 40s));
+  for (const Ref<AudioSource>& source : village.findAll<AudioSource>()) {
+    EXPECT_FALSE(source->isPlaying()) << source->clip().name();
+    EXPECT_FALSE(source->clip().name().view().ends_with("bonk") && source->isEnabled());
+  }
 }
 
 TEST_F(GagsTest, RoadsideThingsGetTheirRemarks) {
