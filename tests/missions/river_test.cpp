@@ -11,8 +11,8 @@ namespace {
 
 class RiverTest : public LevelTest {};
 
-// A death on the upper reach brings Kordo back ashore at the weir, where the second boat is tied up again: he has to cut
-// it loose once more and wait for it to drift in.
+// A death on the upper reach brings Kordo back ashore at the weir, where the second boat is tied up again: he has to
+// cut it loose once more and wait for it to drift in.
 TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToFreeAgain) {
   skipToPlay({.nightmare = true});
   openScene("Nivel 4");
@@ -21,7 +21,8 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToFreeA
   const auto boardTheSecondBoat = [&] {
     const ObjectRef boat = findByName("Barca Atrezo 1");
     const Vec2 moored = boat.position();
-    add(fmt::format("{{tag: GranadaNew, at: [{}, {}], CircleCollider: {{radius: 0.1, trigger: true}}}}", moored.x, moored.y));
+    add(fmt::format("{{tag: GranadaNew, at: [{}, {}], CircleCollider: {{radius: 0.1, trigger: true}}}}", moored.x,
+                    moored.y));
     advance(19s);
     moveHero(boat.position() - Vec2{0, 0.3f});
     advance(0.5s);

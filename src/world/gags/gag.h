@@ -58,7 +58,7 @@ private:
   void cue(int line) const;
 
   List<Sprite> spriteSP, spriteEN;
-  List<Sound> voices;  // One for each picture, or none.
+  List<Sound> voices;        // One for each picture, or none.
   List<Ref<Animator>> cast;  // Each has the int "linea".
   std::vector<ObjectRef> shownBubbles;
   bool playing = false;
