@@ -227,6 +227,19 @@ TEST_F(FinalBoss, HisFaceGoesFromSmugToAngryToPanicAsHisBarEmpties) {
   EXPECT_FALSE(RunState::FinNivel);
 }
 
+TEST_F(FinalBoss, TenThrownGrenadesBringHimDownAndNineDoNot) {
+  enterLair("OutroB", "{_testAttack1: false, _testAttack2: false, _testAttack3: false, speed: 0}");
+  wakeHim();
+  moveHero({-4, 72.4f});
+  // Body, shrapnel and blast of each one all reach him at the burst.
+  for (int grenade = 1; grenade <= 9; ++grenade) {
+    launch("grenade", boss().position() + Vec2{0, 1});
+    ASSERT_FALSE(RunState::FinNivel) << "after grenade " << grenade;
+  }
+  launch("grenade", boss().position() + Vec2{0, 1});
+  EXPECT_TRUE(RunState::FinNivel);
+}
+
 /// Each of his area attacks shows on the ground before it comes, long enough ahead for Kordo to step aside.
 struct Warning {
   const char* onlyAttack;

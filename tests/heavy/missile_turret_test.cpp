@@ -66,6 +66,17 @@ TEST_F(MissileTurret, InCoopTurnsToThePartnerOnlyWhileKordoIsDown) {
   }
 }
 
+TEST_F(MissileTurret, InCoopWhileKordoIsDownItLaunchesAsThePartnersControlAllows) {
+  for (const bool partnerInControl : {true, false}) {
+    SCOPED_TRACE(fmt::format("partner in control {}", partnerInControl));
+    startWithKordoAway(true, {0, 0});
+    HeroState::controlJugador = false;  // As a fallen Kordo has none.
+    Hero2State::controlJugador2 = partnerInControl;
+    turretAt({1, 2.5f});
+    EXPECT_EQ(missilesIn(8s) > 0, partnerInControl);
+  }
+}
+
 TEST_F(MissileTurret, HoldsFireOnceALoneHeroHasLeft) {
   for (const bool coop : {false, true}) {
     startSafeLevel({.coop = coop});

@@ -24,7 +24,8 @@ void HeroDeath::describe(Type<HeroDeath>& type) {
 /// Death whatever the hearts, as under a tank.
 void HeroDeath::MuertePlayerConEasy() {
   if (hero().canBeHurt()) return die();
-  if (!RunState::cooperativo) get<SoloDeath>().settleScore();
+  // Only a dead hero's checkpoint score is settled: one whom the bump leaves standing earns nothing by it.
+  if (!RunState::cooperativo && side().dead) get<SoloDeath>().settleScore();
 }
 
 void HeroDeath::die() {

@@ -17,7 +17,7 @@ constexpr Seconds kBeat = 1s;  // Between the steps of the sequence.
 
 /// Where a co-op game goes after each mission. It has no result screens or briefings to lead it on.
 constexpr Name kAfterMission[] = {scene::Nivel2Intro, scene::Nivel3Intro, scene::Nivel4Intro,
-                                  scene::Nivel5,      scene::Nivel6Intro, scene::Menu};
+                                  scene::Nivel5,      scene::Nivel6Intro, scene::EndCredits};
 
 int mission() { return scene::missionNumber(sceneName()); }
 
@@ -132,7 +132,7 @@ private:
 
   Routine celebrate() override {
     hero().tellCamera("OcultarPuntero");
-    if (!RunState::cooperativo && mission() > 0) store().setString("mision", fmt::format("nivel{}", mission()));
+    if (mission() > 0) store().setString("mision", fmt::format("nivel{}", mission()));
     // The last mission has no result screen to stop the clock, and the credits report its time.
     if (mission() == 6) tellClock("ActivarTextoCounterTime");
     salidaAudio = true;

@@ -33,6 +33,7 @@ public:
 
   /// Where the scene is left out, Kordo still has to get his input.
   void onFirstFrame() override {
+    // After a checkpoint Kordo starts far from his cell, where this scene would hide and hold him with nobody to watch.
     if (RunState::cooperativo || RunState::respawnNivel3 || RunState::respawnFinal3) {
       handOver();
       object().setActive(!RunState::cooperativo);
@@ -61,11 +62,13 @@ private:
     esqueletoGag->play();
     co_await say(globoRehen, 1, 1s);
     actor.get<Animator>().setBool("hablando", false);
+    hideBubble(globoAytudaRehen);
     co_await wait(4s);
     co_await say(globoKordo, 2, 5s);
     co_await say(globoRehen, 3, 5s);
     co_await say(globoKordo, 4, 5s);
     dismissActor();
+    co_await nextPhysicsStep();
     co_await say(globoRehen, 5, 5s);
     CortarAnimacion();
   }

@@ -38,14 +38,15 @@ TEST_F(LevelEndTest, EachMissionHandsOverItsTimeAndTheRightOnesShowTheResult) {
   }
 }
 
-TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnAndNothingIsStored) {
+// The last mission won together ends with the credits, as alone. Kordo's own level end moves the mission select on.
+TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnToTheCredits) {
   for (const HeroSide& fallen : bothHeroes()) {
     startLevel({.nightmare = true, .coop = true, .name = "Nivel 6"});
     RunState::vidas = RunState::vidas2 = 0;
     fallen.body().send("muertePlayer");
     RunState::FinNivel = true;
-    EXPECT_TRUE(advanceUntil([] { return sceneName() == scene::Menu; }, 20s));
-    EXPECT_EQ(store().getString("mision"), "nivel0");
+    EXPECT_TRUE(advanceUntil([] { return sceneName() == scene::EndCredits; }, 20s));
+    EXPECT_EQ(store().getString("mision"), fallen.number == 2 ? "nivel6" : "nivel0");
   }
 }
 
@@ -65,8 +66,8 @@ TEST_F(LevelEndTest, InCoopTheEscapeBoatAndTheLastLineShowNoResultAndWaitForWhoe
       advance(1s);
       finisher.body().setPosition({0, 2});
       const auto showsResult = [] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); };
-      advanceUntil([&] { return sceneName() == scene::Menu || showsResult(); }, 20s);
-      EXPECT_EQ(sceneName(), scene::Menu);
+      advanceUntil([&] { return sceneName() == scene::EndCredits || showsResult(); }, 20s);
+      EXPECT_EQ(sceneName(), scene::EndCredits);
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawing.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/host/host.h"
 #include "engine/ui/canvas.h"
@@ -62,6 +63,22 @@ TEST_F(WeaponsTest, HeFacesTheCrosshairAndHisShotsPassThroughIt) {
     const ObjectRef shot = findByTag(tag::Bullet);
     EXPECT_TRUE(advanceUntil([&] { return distance(shot.position(), aimed) < 0.08f; }, 0.5s));
   }
+}
+
+TEST_F(WeaponsTest, TheCrosshairStaysBehindAScreenThatCoversThePlay) {
+  const auto crosshairs = [] {
+    const DrawList picture = service<Drawing>().compose();
+    return std::ranges::count_if(picture.commands(), [](const DrawCommand& command) {
+      const auto* sprite = std::get_if<SpriteCommand>(&command);
+      return sprite && sprite->sprite.name() == "hud/weapons/crosshair";
+    });
+  };
+  startLevel();
+  aimAt(hero().position() + Vec2{1, 1});
+  EXPECT_EQ(crosshairs(), 1);
+  place("store/house_card");
+  step(2);
+  EXPECT_EQ(crosshairs(), 0);
 }
 
 TEST_F(WeaponsTest, AShotAtPointBlankStillLeavesForwards) {
