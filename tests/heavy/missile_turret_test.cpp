@@ -70,8 +70,7 @@ TEST_F(MissileTurret, InCoopWhileKordoIsDownItLaunchesAsThePartnersControlAllows
   for (const bool partnerInControl : {true, false}) {
     SCOPED_TRACE(fmt::format("partner in control {}", partnerInControl));
     startWithKordoAway(true, {0, 0});
-    HeroState::controlJugador = false;  // As a fallen Kordo has none.
-    Hero2State::controlJugador2 = partnerInControl;
+    if (!partnerInControl) secondHero().hold(Hold::Cinematic);
     turretAt({1, 2.5f});
     EXPECT_EQ(missilesIn(8s) > 0, partnerInControl);
   }
