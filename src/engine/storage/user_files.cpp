@@ -28,22 +28,31 @@ bool UserFiles::exists(const std::string& name) const {
 }
 
 std::optional<std::string> UserFiles::read(const std::string& name) {
+  std::optional<std::string> text;
+  std::uintmax_t size = 0;
   if (folder_.empty()) {
     const auto found = inMemory_.find(name);
     if (found == inMemory_.end()) return std::nullopt;
-    if (found->second.size() <= kLargestFile) return found->second;
+    size = found->second.size();
+    if (size <= kLargestFile) text = found->second;
   } else {
     const fs::path path = pathOf(name);
     std::error_code error;
     if (!fs::exists(path, error)) return std::nullopt;
-
-    const std::uintmax_t size = fs::file_size(path, error);
+    size = fs::file_size(path, error);
+    if (error) size = 0;
     if (!error && size <= kLargestFile) {
-      std::string text(size, '\0');
-      if (std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) return text;
+      text.emplace(size, '\0');
+      if (!std::ifstream(path, std::ios::binary).read(text->data(), std::ssize(*text))) text.reset();
     }
   }
-  logError("Could not read {}", pathOf(name));
+  if (text) return text;
+
+  if (size > kLargestFile) {
+    logError("{} is {} bytes long, which no file of ours is", pathOf(name), size);
+  } else {
+    logError("Could not read {}", pathOf(name));
+  }
   setAside(name);
   return std::nullopt;
 }
@@ -85,7 +94,7 @@ bool UserFiles::write(const std::string& name, std::string_view text) {
   logError("Could not write {}: {}", pathOf(name), error.message());
   // Whatever goes wrong is likely to go wrong at every save from now on, and the log may be on the same full disk.
   if (!std::exchange(failing_, true)) {
-    tellPlayer(fmt::format("cannot save in {} ({}): play goes on, but what is won from now on will not be kept",
+    tellPlayer(fmt::format("cannot save in {} ({}): play goes on, but nothing more is kept until it can save again",
                            folder_, error.message()));
   }
   return false;
