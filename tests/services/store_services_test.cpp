@@ -167,6 +167,7 @@ TEST_F(StoreServicesTest, AnOddProfileKeepsWhatItCan) {
 // Nothing goes up before consent: no player has seen that record.
 TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeReadAndNeverTakesConsentBack) {
   constexpr const char* kConsentedHere = R"({"progressData":{"isGdprAccepted":true,"AdsSync":0}})";
+  const std::string deep = R"({"progressData":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   const struct {
     const char* device;
     const char* cloud;
@@ -182,12 +183,13 @@ TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeReadAndNeverTakesConsen
       {kConsentedHere, "{}", "", kConsentedHere, kConsentedHere},
       {kConsentedHere, "{\"progressData\":", "", kConsentedHere, kConsentedHere},
       {kFresh, "{\"progressData\":", "", kFresh, "{\"progressData\":"},
+      {kConsentedHere, deep.c_str(), "", kConsentedHere, kConsentedHere},
       {kFresh, kConsented, "open", kFresh, kConsented, "Error abriendo archivo guardado: Timeout"},
       {kFresh, kConsented, "read", kFresh, kConsented, "Error cargando desde nube: Timeout"},
       {kFresh, kConsented, "commit", kConsented, kConsented, "Error guardando en nube: Timeout"},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(fmt::format("{} {} {}", each.device, each.cloud, each.failingStep));
+    SCOPED_TRACE(fmt::format("{} {:.40} {}", each.device, each.cloud, each.failingStep));
     restart();
     auto& cloud = provide<SavedGames>(std::make_unique<FlakyCloud>());
     cloud.content = each.cloud;
