@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/storage/storage.h"
 #include "foundation/flow/level_loader.h"
 #include "foundation/flow/scene_fade.h"
 #include "foundation/scene_names.h"
@@ -47,6 +48,8 @@ protected:
 
   void FinalNivel() {
     if (std::exchange(finNivel, true)) return;
+    // What the mission's end stores, from the mission reached to the result screen's records, is kept as one.
+    store().beginBatch();
     removeTombstones();
     hero().suspend(Hold::LevelEnd);
     hero().ResetAxis();
