@@ -55,6 +55,12 @@ class Display:
     """An X server of our own, so that nothing else covers the window or takes its input."""
 
     def __enter__(self):
+        for _ in range(3):  # Another program on the machine may take the same free display at the same moment.
+            if self._open():
+                return self
+        raise RuntimeError("could not open a display")
+
+    def _open(self):
         read, write = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp",
@@ -62,12 +68,15 @@ class Display:
         os.close(write)
         self.name = ":" + os.read(read, 16).decode().strip()
         os.close(read)
-        for _ in range(100):  # The server names its display a moment before it lets programs in.
+        for _ in range(200):  # The server names its display a moment before it lets programs in.
             if subprocess.run(["xdotool", "getdisplaygeometry"], env=os.environ | {"DISPLAY": self.name},
                               capture_output=True, check=False).returncode == 0:
-                return self
+                return True
+            if self.server.poll() is not None:
+                break
             time.sleep(0.05)
-        raise RuntimeError(f"the display {self.name} did not open")
+        self.__exit__()
+        return False
 
     def __exit__(self, *_):
         self.server.terminate()
