@@ -290,7 +290,7 @@ def main():
     parser.add_argument("phases", nargs="*", metavar="PHASE", help=f"any of {', '.join(PHASES)}; all if none is named")
     parser.add_argument("--missions", type=lambda text: [int(n) for n in text.split(",")], default=list(MISSIONS),
                         help="the missions to fight in, such as 2,5 (all six unless given)")
-    parser.add_argument("--runs", type=int, default=1, help="rounds of start and fight, taking turns")
+    parser.add_argument("--runs", type=int, default=1, help="rounds of start and fight, taking turns, and of play")
     parser.add_argument("--seconds", type=float, default=10, help="measured in each fight")
     parser.add_argument("--warm-up", type=float, default=5, help="from the first picture to the measured seconds")
     parser.add_argument("--tree", type=Path, default=PROJECT,
@@ -325,7 +325,8 @@ def main():
         if "tour" in phases:
             measure_tour(display, results, scratch, options)
         if "play" in phases:
-            measure_play(display, results, scratch, options)
+            for _ in range(options.runs):
+                measure_play(display, results, scratch, options)
     if options.json:
         options.json.write_text(json.dumps(results, indent=1) + "\n")
 
