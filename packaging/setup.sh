@@ -2,7 +2,12 @@
 
 # The packages of a list in packaging/: debian-packages.txt unless another is named.
 needed_packages() {
-  sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "${1:-packaging/debian-packages.txt}"
+  local line
+  while IFS= read -r line || [[ -n $line ]]; do
+    line=${line%%#*}
+    line=${line//[[:space:]]/}
+    [[ -z $line ]] || echo "$line"
+  done <"${1:-packaging/debian-packages.txt}"
 }
 
 # Asks dpkg about all of them at once: one query a package took most of a second.
