@@ -198,15 +198,16 @@ def measure_start(display, results, scratch, options):
 def measure_fight(display, results, scratch, mission, options):
     with tempfile.TemporaryDirectory(dir=scratch) as home:
         command = game_command(options.tree, "--scene", f"Nivel {mission}", data_dir=Path(home) / "player")
-        with Game(display, command, home) as game, Fighter(display):
+        with Game(display, command, home) as game:
             first = game.wait_for_picture(60)
-            time.sleep(max(0.0, first + options.warm_up - time.monotonic()))
-            begin, used_before = time.monotonic(), game.processor_seconds()
-            time.sleep(options.seconds)
-            end, used_after = time.monotonic(), game.processor_seconds()
-            rss, peak = game.status()
-            if options.shots:
-                display.shoot(options.shots / f"fight-{mission}.png")
+            with Fighter(display):  # Once the window is there: keys held before it opened would not count.
+                time.sleep(max(0.0, first + options.warm_up - time.monotonic()))
+                begin, used_before = time.monotonic(), game.processor_seconds()
+                time.sleep(options.seconds)
+                end, used_after = time.monotonic(), game.processor_seconds()
+                rss, peak = game.status()
+                if options.shots:
+                    display.shoot(options.shots / f"fight-{mission}.png")
         frames = [frame for frame in game.events("frame") if begin <= frame <= end]
         gaps = [later - earlier for earlier, later in zip(frames, frames[1:])]
         report(results, "fight", {
@@ -257,6 +258,7 @@ def measure_tour(display, results, scratch, options):
                     display.click(EASY_BUTTON)
                 scene = f"Nivel {mission}"
                 wait_for_scene(data_dir, scene, 0, 90, lambda: display.do("key", "Return"))
+                time.sleep(1)  # Its fade from black.
                 with Fighter(display):
                     time.sleep(options.warm_up + options.seconds)
                     rss_playing, _ = game.status()
