@@ -18,6 +18,7 @@ import argparse
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -107,19 +108,26 @@ class Game:
             "SDL_AUDIODRIVER": "dummy", "ALSOFT_DRIVERS": "null", "LD_PRELOAD": str(FRAME_LOG),
             "KORDO_FRAME_LOG": str(self.frames_log)}
         self.started = time.monotonic()
-        self.process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL,
+        # In a group of its own, so that whatever ./play is running when it is stopped stops with it.
+        self.process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, start_new_session=True,
                                         stdout=subprocess.DEVNULL, stderr=open(self.home / "stderr.log", "w"))
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
-        self.process.terminate()
+        self._signal(signal.SIGTERM)
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
-            self.process.kill()
+            self._signal(signal.SIGKILL)
             self.process.wait()
+
+    def _signal(self, number):
+        try:
+            os.killpg(self.process.pid, number)
+        except ProcessLookupError:
+            pass
 
     def events(self, kind):
         """The times of the game's own events of that kind, from its frame log."""
