@@ -304,7 +304,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=10, help="measured in each fight")
     parser.add_argument("--warm-up", type=float, default=5, help="from the first picture to the measured seconds")
     parser.add_argument("--tree", type=Path, default=PROJECT,
-                        help="measure the game of this checkout, built, instead: to compare with another version")
+                        help="measure the game of this checkout, built, instead: to compare with another version "
+                             "(play runs its ./play, which brings it up to date)")
     parser.add_argument("--json", type=Path, help="write every figure here too")
     parser.add_argument("--shots", type=Path, help="a screenshot of each fight's end in this folder")
     options = parser.parse_args()
