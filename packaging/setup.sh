@@ -1,27 +1,40 @@
 # Shared by ./play and ./check, which source it from the top of the repository.
 
+# The packages of a list in packaging/: debian-packages.txt unless another is named.
 needed_packages() {
-  sed -e 's/#.*//' -e '/^[[:space:]]*$/d' packaging/debian-packages.txt
+  local line
+  while IFS= read -r line || [[ -n $line ]]; do
+    line=${line%%#*}
+    line=${line//[[:space:]]/}
+    [[ -z $line ]] || echo "$line"
+  done <"${1:-packaging/debian-packages.txt}"
 }
 
+# Asks dpkg about all of them at once: one query a package took most of a second.
 missing_packages() {
-  local package
-  for package in $(needed_packages); do
-    [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || echo "$package"
+  local needed package status
+  local -A installed=()
+  mapfile -t needed < <(needed_packages "$@")
+  while read -r package status; do
+    [[ $status == installed ]] && installed[$package]=1
+  done < <(dpkg-query --show --showformat='${Package} ${db:Status-Status}\n' "${needed[@]}" 2>/dev/null)
+  for package in "${needed[@]}"; do
+    [[ -n ${installed[$package]:-} ]] || echo "$package"
   done
 }
 
+# Installs what a list in packaging/ names and the system lacks.
 install_packages() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     if [[ ! -x build/release/kordo ]]; then
       echo "This is not a Debian system. Kordo needs your system's equivalents of these packages:"
-      needed_packages | xargs | fold --spaces --width=100
+      needed_packages "$@" | xargs | fold --spaces --width=100
     fi
     return
   fi
 
   local missing as_root=()
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]})) || return 0
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then

@@ -1,11 +1,11 @@
 """Runs the art build on a tiny data folder."""
 
 import json
-import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -27,12 +27,11 @@ class ArtBuildTest(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(content)
 
-    def build(self):
+    def build(self, *options):
         """Returns the errors, if any."""
         result = subprocess.run(
             [sys.executable, PROJECT / "tools/assets/build_art.py", "--data", self.root / "data", "--out",
-             self.root / "out"], env=os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")},
-            capture_output=True, text=True, check=False)
+             self.root / "out", "--cache", self.root / "cache", *options], capture_output=True, text=True, check=False)
         self.assertEqual(result.returncode != 0, bool(result.stderr), result.stderr)
         return result.stderr
 
@@ -52,6 +51,23 @@ class ArtBuildTest(unittest.TestCase):
         (self.root / "data/art/a/b.svg").unlink()
         self.assertEqual(self.build(), "")
         self.assertEqual(list(self.art.rglob("*.png")), [])
+
+    def test_a_build_with_nothing_new_rewrites_nothing_and_says_what_it_read(self):
+        self.write("art/kit/icon.svg", '<svg><symbol id="icon" viewBox="-8 -8 16 16"><circle r="6"/></symbol></svg>')
+        stamp, rules = self.root / "made/art.stamp", self.root / "made/art.d"
+        self.assertEqual(self.build("--stamp", stamp, "--depfile", rules), "")
+        written = {path: path.stat().st_mtime_ns for path in (self.root / "out").rglob("*")}
+        self.assertIn(self.root / "out/icon.png", written)
+        shutil.rmtree(self.root / "cache")  # Drawn again from nothing, the same pictures leave the files alone.
+        time.sleep(0.01)
+        self.assertEqual(self.build("--stamp", stamp, "--depfile", rules), "")
+        self.assertEqual({path: path.stat().st_mtime_ns for path in (self.root / "out").rglob("*")}, written)
+        target, inputs = rules.read_text().replace("\\\n", " ").split(":", 1)
+        self.assertEqual(Path(target), stamp.resolve())
+        # The folders too: a sheet that is added changes only its folder.
+        for read in ("data/art/kit/icon.svg", "data/art/kit", "data/art/parts/palette.yaml"):
+            self.assertIn(str((self.root / read).resolve()), inputs.split())
+        self.assertIn(str(PROJECT / "tools/assets/art/sheet.py"), inputs.split())
 
     def test_faults_name_file_and_line(self):
         self.write("text/t.yaml", "long: {en: Far too many words for so small a box}")

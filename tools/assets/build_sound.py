@@ -5,4 +5,4 @@ from common.command import run
 from sound.build import build
 
 if __name__ == "__main__":
-    run(__doc__, build)
+    run(__doc__, build, ["sound", "text"])

@@ -2,7 +2,6 @@
 """Lays out the sprites of some sheets, labelled, in one picture to look at."""
 
 import argparse
-import os
 import sys
 from fnmatch import fnmatchcase
 from pathlib import Path
@@ -12,6 +11,9 @@ from PIL import Image, ImageDraw, ImageFont
 from art.build import make_atlases
 from art.cache import Cache
 from art.sources import FONTS, ArtError, Sources
+from common.command import default_jobs
+
+PROJECT = Path(__file__).resolve().parents[2]
 
 GROUNDS = {"grass": "#5fa644", "sand": "#d9b572", "neutral": "#8b8fa0", "night": "#2c3350"}
 GAP = 8
@@ -69,7 +71,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("sheets", nargs="+", metavar="SHEET", help="a name such as hero/kordo, a glob or a file")
     parser.add_argument("--out", type=Path, required=True)
-    parser.add_argument("--data", type=Path, default=Path(__file__).resolve().parents[2] / "data")
+    parser.add_argument("--data", type=Path, default=PROJECT / "data")
+    parser.add_argument("--cache", type=Path, default=PROJECT / "build/release/asset-cache",
+                        help="the build's, so that what it drew is not drawn again")
     parser.add_argument("--match", action="append", metavar="GLOB", help="only these sprites; may be repeated")
     parser.add_argument("--zoom", type=float, nargs="?", const=2, default=1, help="2 if no factor is given")
     parser.add_argument("--ground", default="grass", help=f"{', '.join(GROUNDS)} or a colour")
@@ -78,8 +82,8 @@ def main():
     options = parser.parse_args()
     try:
         sources = Sources(options.data)
-        cache = Cache(sources)
-        atlases = make_atlases(cache, choose_sheets(sources.sheets(), options.sheets), os.cpu_count())
+        cache = Cache(sources, options.cache / "art")
+        atlases = make_atlases(cache, choose_sheets(sources.sheets(), options.sheets), default_jobs())
         sprites = [sprite for atlas in atlases.values()
                    for sprite in cut_sprites(cache, atlas, options.match or ["*"], options.zoom)]
         if not sprites:

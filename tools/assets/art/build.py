@@ -1,8 +1,9 @@
 """Brings a folder of assets up to date with the sheets."""
 
+import io
 import json
 
-from common.files import read_json, write_atomically
+from common.files import read_json, write_atomically, write_if_changed
 
 from .cache import Cache
 from .sources import FONTS, ArtError
@@ -68,11 +69,13 @@ def _install_icon(cache, atlas, file):
     icon = Image.new("RGBA", (side, side))
     picture = Image.open(cache.folder(atlas) / "0.png").crop((x, y, x + width, y + height))
     icon.paste(picture, tuple(round(side / 2 - offset) for offset in sprite["pivot"]))
-    icon.save(file)
+    content = io.BytesIO()
+    icon.save(content, "PNG")
+    write_if_changed(file, content.getvalue())
 
 
-def build(sources, out, jobs):
-    cache = Cache(sources)
+def build(sources, out, cache_root, jobs):
+    cache = Cache(sources, cache_root / "art")
     _install_fonts(out / "fonts")
     atlases = make_atlases(cache, sources.sheets(), jobs)
     _install_pages(cache, atlases, out / "art")

@@ -1,21 +1,21 @@
-"""Finished atlases, kept by content so that every build folder and checkout shares the work."""
+"""Finished atlases, kept by content, so that a sheet drawn once is never drawn again from the same inputs."""
 
 import json
 import shutil
 import tempfile
 from pathlib import Path
 
-from common.files import cache_folder, digest, read_json, write_atomically
+from common.files import digest, read_json, write_atomically
 
-RECIPES_KEPT = 8  # For each version of a sheet: checkouts differ in the parts and texts that it reads.
+RECIPES_KEPT = 8  # For each version of a sheet: branches differ in the parts and texts that it reads.
 
 
 class Cache:
     """A recipe says which atlas a sheet gave, from which inputs: {"atlas": digest, "inputs": {file: digest}}."""
 
-    def __init__(self, sources):
+    def __init__(self, sources, root):
         self._sources = sources
-        self._root = cache_folder("art")
+        self._root = root
 
     def folder(self, atlas):
         return self._root / "atlases" / atlas

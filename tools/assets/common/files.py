@@ -3,7 +3,6 @@
 import hashlib
 import json
 import os
-from pathlib import Path
 
 
 class SourceError(Exception):
@@ -18,15 +17,21 @@ def digest(*chunks):
     return summary.hexdigest()
 
 
-def cache_folder(name):
-    return Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "kordo" / name
-
-
 def write_atomically(path, content):
     path.parent.mkdir(parents=True, exist_ok=True)
     draft = path.with_name(f"{path.name}.{os.getpid()}.tmp")
     draft.write_bytes(content)
     draft.replace(path)
+
+
+def write_if_changed(path, content):
+    """Leaves a file that already holds the content alone, so that what watches it sees no change."""
+    try:
+        if path.read_bytes() == content:
+            return
+    except OSError:
+        pass
+    write_atomically(path, content)
 
 
 def read_json(path, default):

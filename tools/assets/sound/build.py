@@ -3,7 +3,7 @@
 import json
 from pathlib import Path
 
-from common.files import SourceError, cache_folder, digest, read_json, write_atomically
+from common.files import SourceError, digest, read_json, write_atomically, write_if_changed
 
 from .faults import report
 
@@ -23,11 +23,11 @@ def _make(clip, file):
     return seconds
 
 
-def _make_all(clips, tools, jobs):
+def _make_all(clips, tools, cache, jobs):
     """Maps each clip's name to its file in the cache and its length. Reports all faults together."""
     from concurrent.futures import ThreadPoolExecutor
 
-    files = {name: cache_folder("sound") / (digest(tools, repr(clip)) + clip.SUFFIX) for name, clip in clips.items()}
+    files = {name: cache / (digest(tools, repr(clip)) + clip.SUFFIX) for name, clip in clips.items()}
     distinct = {file: clips[name] for name, file in files.items()}
     with ThreadPoolExecutor(jobs) as pool:
         tasks = {file: pool.submit(_make, clip, file) for file, clip in distinct.items()}
@@ -51,11 +51,11 @@ def _install(made, folder, installed):
             write_atomically(folder / file, cached.read_bytes())
     for stale in set(folder.glob("*/*")) - {folder / file for file in origins}:
         stale.unlink()
-    write_atomically(folder / "index.json", json.dumps({"sounds": index}, indent=1).encode())
+    write_if_changed(folder / "index.json", json.dumps({"sounds": index}, indent=1).encode())
     return origins
 
 
-def build(data, out, jobs):
+def build(data, out, cache, jobs):
     folder = out / "sound"
     tools = _digest_of(Path(__file__).parent.glob("*.py"))
     sources = digest(tools, _digest_of([*data.glob("sound/**/*.yaml"), *data.glob("text/*.yaml")]))
@@ -64,5 +64,5 @@ def build(data, out, jobs):
         return
     from .library import Library  # Imported late: a run with nothing to do would spend most of its time on it.
 
-    files = _install(_make_all(Library(data).clips(), tools, jobs), folder, stamps["files"])
-    write_atomically(folder / "stamps.json", json.dumps({"sources": sources, "files": files}).encode())
+    files = _install(_make_all(Library(data).clips(), tools, cache / "sound", jobs), folder, stamps["files"])
+    write_if_changed(folder / "stamps.json", json.dumps({"sources": sources, "files": files}).encode())
