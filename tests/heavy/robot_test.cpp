@@ -202,6 +202,8 @@ TEST_F(BossCannonTest, ARocketBurstsOnTheCannonItWrecks) {
   advance(0.5s);
   EXPECT_EQ(cannon.tag(), tag::Finish);  // Wrecked by that one rocket.
   EXPECT_FALSE(cannon.get<Collider>().isEnabled());
+  advance(2s);
+  EXPECT_EQ(cannon.tag(), tag::Enemy);  // The wreck.
 }
 
 TEST_F(BossCannonTest, SleepsWhileKordoIsOutOfItsZone) {
