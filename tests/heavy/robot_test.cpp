@@ -189,6 +189,23 @@ TEST_F(BossCannonTest, ItsAimingZoneStopsBeingATargetWithIt) {
   EXPECT_EQ(zone.tag(), tag::Finish);
 }
 
+TEST_F(BossCannonTest, ARocketBurstsOnTheCannonItWrecks) {
+  startSafeLevel({});
+  const ObjectRef cannon = place("heavy/boss_cannon", {0, 4});
+  moveHero({0, 1});
+  const Vec2 beyond{0, 8};  // The rocket's way crosses the cannon.
+  WeaponState::mouseScreenPosition = beyond;
+  const ObjectRef rocket = place("combat/rocket", {0, 1}).childAt(0);
+  rocket.send("PlayerLanzamiento", 1);
+  ASSERT_TRUE(advanceUntil([&] { return rocket.get<Animator>().getBool("explosion"); }, 2s));
+  EXPECT_LT(rocket.position().y, 5.5f);  // At the gun, not on at its aim point.
+  advance(0.5s);
+  EXPECT_EQ(cannon.tag(), tag::Finish);  // Wrecked by that one rocket.
+  EXPECT_FALSE(cannon.get<Collider>().isEnabled());
+  advance(2s);
+  EXPECT_EQ(cannon.tag(), tag::Enemy);  // The wreck.
+}
+
 TEST_F(BossCannonTest, SleepsWhileKordoIsOutOfItsZone) {
   startSafeLevel({});
   place("heavy/boss_cannon", {0, 9.4f});  // Within its range, and 4.3 above its zone.

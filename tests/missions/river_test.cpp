@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "foundation/scene_names.h"
 #include "foundation/state/hero_side.h"
@@ -24,7 +25,7 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToFreeA
     add(fmt::format("{{tag: GranadaNew, at: [{}, {}], CircleCollider: {{radius: 0.1, trigger: true}}}}", moored.x,
                     moored.y));
     advance(19s);
-    moveHero(boat.position() - Vec2{0, 0.3f});
+    moveHero(boat.position() - Vec2{0, 0.55f});  // On the quay, out of the water, where he waits for it.
     advance(0.5s);
     EXPECT_FALSE(HeroState::water);  // Not yet.
     EXPECT_LT(boat.position().y, moored.y - 1.5f);
@@ -82,6 +83,33 @@ TEST_F(RiverTest, KordoInAPondTakesNobodyAboard) {
   EXPECT_FALSE(HeroState::afloat);
   EXPECT_TRUE(secondHero().inControl);
   EXPECT_TRUE(secondHero().body().get<SpriteRenderer>().isEnabled());
+}
+
+// A grenade that comes down on open water splashes and leaves nothing behind; on the ground it leaves a scorch.
+TEST_F(RiverTest, GrenadesSplashOnTheWaterAndScorchOnlyTheGround) {
+  const struct {
+    const char* where;
+    Name level;
+    Vec2 spot;
+    bool wet;
+  } cases[] = {{"the lower reach", "Nivel 4", {-2, 15}, true},
+               {"the upper reach, by the moored boat", "Nivel 4", {1, 27.9f}, true},
+               {"the weir", "Nivel 4", {2, 23}, false},
+               {"a pond of mission 2", "Nivel 2", {3.2f, 9}, true}};
+  for (const auto& [where, level, spot, wet] : cases) {
+    SCOPED_TRACE(where);
+    skipToPlay({});
+    openScene(level);
+    advance(1s);
+    moveHero(spot - Vec2{0, 3});
+    WeaponState::mouseScreenPosition = spot;
+    const ObjectRef grenade = place("combat/grenade", spot - Vec2{0, 2}).childAt(0);
+    grenade.send("PlayerLanzamiento", 1);
+    advance(4s);
+    EXPECT_THAT(grenade.position(), IsNear(spot, 0.1f));
+    EXPECT_EQ(grenade.get<Animator>().getBool("water"), wet);
+    EXPECT_EQ(static_cast<bool>(grenade.child("Scorch").get<SpriteRenderer>().sprite()), !wet);
+  }
 }
 
 // Turned back to where the ride began, Kordo lands on the beach, and may set off again.

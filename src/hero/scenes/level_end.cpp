@@ -26,6 +26,12 @@ void tellClock(Name message, const Value& argument = {}) {
   if (const ObjectRef clock = findByTag(tag::CounterTime)) clock.childAt(0).send(message, argument);
 }
 
+/// Moves the mission select on: "mision" holds the last mission won. Once, though both heroes may end it.
+void storeMissionWon() {
+  const std::string won = fmt::format("nivel{}", mission());
+  if (mission() > 0 && store().getString("mision") != won) store().setString("mision", won);
+}
+
 void switchOn(ObjectRef object) {
   if (object) object.setActive(true);
 }
@@ -59,6 +65,8 @@ protected:
   }
 
   virtual Routine celebrate() {
+    // Kordo's own level end stores the mission, but it never comes while he is down: the win must not be lost.
+    if (side().partner().dead) storeMissionWon();
     co_await wait(2 * kBeat);
     startDancing();
     co_await wait(kDanceTime + kBeat);
@@ -135,7 +143,7 @@ private:
 
   Routine celebrate() override {
     hero().tellCamera("OcultarPuntero");
-    if (mission() > 0) store().setString("mision", fmt::format("nivel{}", mission()));
+    storeMissionWon();
     // The last mission has no result screen to stop the clock, and the credits report its time.
     if (mission() == 6) tellClock("ActivarTextoCounterTime");
     salidaAudio = true;

@@ -44,15 +44,15 @@ TEST_F(LevelEndTest, EachMissionHandsOverItsTimeAndTheRightOnesShowTheResult) {
   }
 }
 
-// The last mission won together ends with the credits, as alone. Kordo's own level end moves the mission select on.
-TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnToTheCredits) {
+// The last mission won together ends with the credits, as alone, and moves the mission select on whoever wins it.
+TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnToTheCreditsAndTheWinIsKept) {
   for (const HeroSide& fallen : bothHeroes()) {
     startLevel({.nightmare = true, .coop = true, .name = "Nivel 6"});
     RunState::vidas = RunState::vidas2 = 0;
     fallen.body().send("muertePlayer");
     RunState::FinNivel = true;
     EXPECT_TRUE(advanceUntil([] { return sceneName() == scene::EndCredits; }, 20s));
-    EXPECT_EQ(store().getString("mision"), fallen.number == 2 ? "nivel6" : "nivel0");
+    EXPECT_EQ(store().getString("mision"), "nivel6");
   }
 }
 

@@ -104,7 +104,11 @@ private:
 
   void destroyByHit() {
     explosionAudio->play();
-    object().setTag(tag::Enemy);
+    // Not at once: the rocket that wrecks it hears of the same contact after it, and must still find a boss to burst
+    // on.
+    callLater(0s, [this] {
+      if (object().tag() == tag::Boss) object().setTag(tag::Enemy);
+    });
     start(explode());
     hide(bar());
     if (detectarPuntero) detectarPuntero.send("Cambiar");
