@@ -48,6 +48,29 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToFreeA
   EXPECT_TRUE(boardTheSecondBoat());
 }
 
+// Kordo's boat goes down with him. Back on his feet ashore he is in no boat, and the next co-op game does not start
+// with his partner aboard one that isn't there, hidden and out of the player's hands.
+TEST_F(RiverTest, ADeathAfloatLeavesNoBoatForTheNextGame) {
+  skipToPlay({.nightmare = true});
+  openScene("Nivel 4");
+  advance(3s);
+  moveHero(findByName("Barca Atrezo 2").position());
+  ASSERT_TRUE(advanceUntil([] { return HeroState::afloat; }, 2s));
+  moveHero({0, 15});
+  advance(1s);
+  const ObjectRef dying = hero();
+  dying.send("muertePlayer");
+  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 12s));
+  advance(2s);
+  EXPECT_FALSE(HeroState::afloat);
+
+  skipToPlay({.coop = true});
+  openScene("Nivel 1");
+  advance(4s);
+  EXPECT_TRUE(secondHero().inControl);
+  EXPECT_TRUE(partner().get<SpriteRenderer>().isEnabled());
+}
+
 // Only Kordo steers a boat. Out of the game for good on the beach or between the rides, he leaves his partner nowhere
 // to go, and the co-op game ends; past the last ride the partner fights on alone.
 TEST_F(RiverTest, WithKordoOutForGoodHisPartnerIsNeverLeftAshoreBelowTheRides) {

@@ -36,7 +36,8 @@ PlayerPcAnimationManager& PlayerPcAnimationManager::find() {
 void PlayerPcAnimationManager::onCreate() {
   Hero::onCreate();
   corazonRoto = kHearts;
-  balasInvulnerable = water = showingCinematic = false;
+  // A Kordo who died afloat left his boat behind with his body: whoever comes next starts on his feet.
+  balasInvulnerable = water = afloat = showingCinematic = false;
   RunState::FinNivel = false;
   RunState::pisada = true;
   RefrescarFx();
