@@ -118,7 +118,13 @@ TEST_F(RiverTest, GrenadesSplashOnTheWaterAndScorchOnlyTheGround) {
   } cases[] = {{"the lower reach", "Nivel 4", {-2, 15}, true},
                {"the upper reach, by the moored boat", "Nivel 4", {1, 27.9f}, true},
                {"the weir", "Nivel 4", {2, 23}, false},
-               {"a pond of mission 2", "Nivel 2", {3.2f, 9}, true}};
+               {"a pond of mission 2", "Nivel 2", {3.2f, 9}, true},
+               {"the sea off the beach", "Nivel 1", {-3, -2.6f}, true},
+               {"the sea beyond the jetty", "Nivel 3", {-3, 86}, true},
+               {"the first gorge", "Nivel 5", {-5.5f, 60.3f}, true},
+               {"the rails over the first gorge", "Nivel 5", {0, 61}, false},
+               {"the last gorge", "Nivel 5", {-4.5f, 75}, true},
+               {"the storm sea below the bridge", "Nivel 6", {-5, 15}, true}};
   for (const auto& [where, level, spot, wet] : cases) {
     SCOPED_TRACE(where);
     skipToPlay({});
@@ -132,6 +138,35 @@ TEST_F(RiverTest, GrenadesSplashOnTheWaterAndScorchOnlyTheGround) {
     EXPECT_THAT(grenade.position(), IsNear(spot, 0.1f));
     EXPECT_EQ(grenade.get<Animator>().getBool("water"), wet);
     EXPECT_EQ(static_cast<bool>(grenade.child("Scorch").get<SpriteRenderer>().sprite()), !wet);
+  }
+}
+
+// Open water stops at the banks and goes round what is walked on over it: a hero there is not in it.
+TEST_F(RiverTest, BanksBridgesAndJettiesAreDry) {
+  const struct {
+    const char* where;
+    Name level;
+    Vec2 spot;
+  } cases[] = {{"the beach at the surf", "Nivel 1", {3, -0.15f}},
+               {"the landing craft's deck", "Nivel 1", {0, -1.05f}},
+               {"the shore by the sea", "Nivel 3", {-5, 83.6f}},
+               {"the jetty's end", "Nivel 3", {1.5f, 84.85f}},
+               {"the near bank of the first gorge", "Nivel 5", {-5, 57.2f}},
+               {"the footbridge", "Nivel 5", {-3.2f, 60}},
+               {"the rails over the first gorge", "Nivel 5", {1.1f, 60}},
+               {"the far bank of the first gorge", "Nivel 5", {5, 63.9f}},
+               {"the rails over the last gorge", "Nivel 5", {-1.1f, 75}},
+               {"the near bank of the last gorge", "Nivel 5", {-4, 73.3f}},
+               {"the bridge's rail", "Nivel 6", {-3.4f, 15}},
+               {"the shore below the bridge", "Nivel 6", {-5.5f, 3.5f}}};
+  for (const auto& [where, level, spot] : cases) {
+    SCOPED_TRACE(where);
+    skipToPlay({});
+    openScene(level);
+    advance(1s);
+    moveHero(spot);
+    advance(0.2s);
+    EXPECT_FALSE(HeroState::water);
   }
 }
 
