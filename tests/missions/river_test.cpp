@@ -10,7 +10,17 @@
 namespace kordo {
 namespace {
 
-class RiverTest : public LevelTest {};
+class RiverTest : public LevelTest {
+protected:
+  /// Kills Kordo where he is and lets him come back at the checkpoint, in a new try at the level.
+  bool dieAndComeBack() {
+    const ObjectRef dying = hero();
+    dying.send("muertePlayer");
+    const bool gone = advanceUntil([&] { return !dying; }, 12s);
+    advance(2s);
+    return gone;
+  }
+};
 
 // A death on the upper reach brings Kordo back ashore at the weir, where the second boat is tied up again: he has to
 // cut it loose once more and wait for it to drift in.
@@ -37,10 +47,7 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToFreeA
   moveHero({0, 34});
   advance(1s);
 
-  const ObjectRef dying = hero();
-  dying.send("muertePlayer");
-  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 12s));
-  advance(2s);
+  ASSERT_TRUE(dieAndComeBack());
   EXPECT_FALSE(HeroState::water);
   EXPECT_FALSE(hero().child("Barca").isActive());
   EXPECT_THAT(hero().position(), IsNear(checkpoint, 0.1));
@@ -58,10 +65,7 @@ TEST_F(RiverTest, ADeathAfloatLeavesNoBoatForTheNextGame) {
   ASSERT_TRUE(advanceUntil([] { return HeroState::afloat; }, 2s));
   moveHero({0, 15});
   advance(1s);
-  const ObjectRef dying = hero();
-  dying.send("muertePlayer");
-  ASSERT_TRUE(advanceUntil([&] { return !dying; }, 12s));
-  advance(2s);
+  ASSERT_TRUE(dieAndComeBack());
   EXPECT_FALSE(HeroState::afloat);
 
   skipToPlay({.coop = true});
