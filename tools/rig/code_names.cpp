@@ -279,7 +279,10 @@ void collect(const Blueprint& object, const Layers& layers, GivenNames& given) {
 
 Vocabulary engineVocabulary() {
   return {.helpers = {
+              {"send", NameKind::Message, 0},
               {"hasTag", NameKind::Tag, -1},
+              {"findByTag", NameKind::Tag, 0},
+              {"findAllByTag", NameKind::Tag, 0},
               {"child", NameKind::Object, 0},
               {"descendant", NameKind::Object, 0},
               {"findByName", NameKind::Object, 0},
