@@ -219,16 +219,17 @@ private:
     return out;
   }
 
-  /// The name that an argument stands for, if it is written as text or as a constant.
+  /// The name that an argument stands for, if it is written as "text", `Name("text")`, `kConstant` or `tag::Constant`.
   std::optional<std::string> single(std::size_t from, std::size_t to) const {
-    if (to <= from || to > all_.size()) return std::nullopt;
-    std::size_t at = from;
-    if (to - from == 4 && is(all_, from, "tag") && is(all_, from + 1, ":") && is(all_, from + 2, ":")) at = from + 3;
-    if (to - from == 4 && is(all_, from, "Name") && all_[from + 2].kind == Token::Text) at = from + 2;  // Name("X")
-    if (at != from && to - at > 1 && !is(all_, at + 1, ")")) return std::nullopt;
-    if (at == from && to - from != 1) return std::nullopt;
-    if (all_[at].kind == Token::Text) return all_[at].text;
-    return constant(all_[at].text);
+    if (to == from + 1 && all_[from].kind == Token::Text) return all_[from].text;
+    if (to == from + 1 && all_[from].kind == Token::Word) return constant(all_[from].text);
+    if (to != from + 4) return std::nullopt;
+    if (is(all_, from, "Name") && is(all_, from + 1, "(") && all_[from + 2].kind == Token::Text) {
+      return all_[from + 2].text;
+    }
+    if (is(all_, from, "tag") && is(all_, from + 1, ":") && is(all_, from + 2, ":"))
+      return constant(all_[from + 3].text);
+    return std::nullopt;
   }
 
   std::optional<std::string> constant(const std::string& word) const {
@@ -237,8 +238,10 @@ private:
     return std::nullopt;
   }
 
+  /// Whether a call stands in `setLayer(layers.number("X"))` or the like: a layer given, not asked for.
   bool insideSetLayer(std::size_t call) const {
-    for (std::size_t back = call; back > 0 && back + 8 > call; --back) {
+    constexpr std::size_t kReach = 8;
+    for (std::size_t back = call; back > 0 && back + kReach > call; --back) {
       if (is(all_, back, "setLayer")) return true;
     }
     return false;

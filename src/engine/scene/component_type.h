@@ -37,6 +37,8 @@ public:
     Name name;
     bool required;
     std::function<void(Component&, const Data&, Loader&)> load;
+    /// Given by every template that holds the component, even looked at alone: a value, not a link.
+    bool requiredAlone = false;
   };
   struct Message {
     Name name;
@@ -97,10 +99,10 @@ private:
 
   // These two are instantiated per kind of field and of method, not per class, which keeps compiling quick.
   template <class F>
-  void addField(Name name, F Component::*member, bool required) {
-    addField({name, required, [member](auto& component, const Data& data, Loader& loader) {
-                decode(data, loader, component.*member);
-              }});
+  void addField(Name name, F Component::*member, bool required, bool requiredAlone = false) {
+    addField({name, required,
+              [member](auto& component, const Data& data, Loader& loader) { decode(data, loader, component.*member); },
+              requiredAlone});
   }
 
   template <class Result, class... Arg>
@@ -132,9 +134,12 @@ private:
   std::vector<Message> messages_;
 };
 
-/// Marks a link that data may leave out. Plain values may always be left out.
+/// Marks a link that data may leave out. Plain values may be left out, unless marked `required`.
 inline constexpr struct Optional {
 } optional;
+/// Marks a value that data must give, where no default could be right, as the size of a collider.
+inline constexpr struct Required {
+} required;
 
 /// Collects a component's editor fields and messages. A name given again replaces the earlier one.
 template <class T>
@@ -157,12 +162,18 @@ public:
   void field(Name name, F Owner::*member, Optional) {
     type_.addField(name, erased<F>(member), false);
   }
+  template <class F, class Owner>
+  void field(Name name, F Owner::*member, Required) {
+    type_.addField(name, erased<F>(member), true, true);
+  }
   /// A field that data sets through a function, to check it or to build something from it.
   template <class Owner>
   void field(Name name, void (Owner::*load)(const Data&, Loader&)) {
-    type_.addField({name, false, [load](Component& component, const Data& data, Loader& loader) {
-                      (static_cast<T&>(component).*load)(data, loader);
-                    }});
+    type_.addField({name, false, loaderOf(load)});
+  }
+  template <class Owner>
+  void field(Name name, void (Owner::*load)(const Data&, Loader&), Required) {
+    type_.addField({name, true, loaderOf(load), true});
   }
   /// Lets data write `Class: value` for `Class: {field: value}`.
   void shorthand(Name field) { type_.shorthand_ = field; }
@@ -182,6 +193,13 @@ public:
   }
 
 private:
+  template <class Owner>
+  static auto loaderOf(void (Owner::*load)(const Data&, Loader&)) {
+    return [load](Component& component, const Data& data, Loader& loader) {
+      (static_cast<T&>(component).*load)(data, loader);
+    };
+  }
+
   template <class Member>
   static Member Component::*erased(Member T::*member) {
     return static_cast<Member Component::*>(member);
