@@ -34,3 +34,8 @@ set_tests_properties(Monkey.SaysWhyItFails PROPERTIES PASS_REGULAR_EXPRESSION
 # Pictures change nothing: the same seed and input give the same run, drawn or not.
 add_test(NAME Playthrough.DrawnOrNot
          COMMAND ${KORDO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playthroughs/drawn_or_not_test.py $<TARGET_FILE:kordo-rig>)
+
+# A game killed at any moment of a mission's end keeps the progress from before it or all of the new, never half.
+add_test(NAME Playthrough.MissionEndKills
+         COMMAND ${KORDO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playthroughs/mission_end_kills_test.py
+                 $<TARGET_FILE:kordo-rig> --kills 60 --jobs 1)

@@ -73,7 +73,7 @@ void play(const Options& options) {
   Window window("Kordo", options.fullscreen);
   loudspeakers = openSoundDevice(assets);
   service<Audio>().setDevice(loudspeakers.get());
-  service<Storage>().open(options.playerFolder);
+  service<Storage>().open(options.playerFolder, flushToDisk);
   host().setSystemLanguage(desktopLanguage());
   host().attach(std::make_unique<DesktopInternet>());
 

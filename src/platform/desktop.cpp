@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,15 @@ void DesktopInternet::openInBrowser(const std::string& url) {
 
   // The opener may stay for as long as the browser does.
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+std::error_code flushToDisk(const std::filesystem::path& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {errno, std::generic_category()};
+  const int flushed = ::fsync(file);
+  const int error = errno;
+  ::close(file);
+  return flushed == 0 ? std::error_code() : std::error_code(error, std::generic_category());
 }
 
 std::optional<std::string> DesktopInternet::fetch(const std::string& url) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/host/host.h"
 
@@ -26,6 +27,9 @@ void keepMemoryLean();
 
 /// The memory that the process holds now, in bytes; 0 where the system does not say.
 std::size_t residentBytes();
+
+/// Has what was written to a file, or to a folder's list of names, reach the disk itself.
+std::error_code flushToDisk(const std::filesystem::path& path);
 
 /// Where the player's progress and the log are kept.
 std::filesystem::path defaultPlayerFolder();

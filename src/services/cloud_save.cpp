@@ -1,5 +1,6 @@
 #include "services/cloud_save.h"
 
+#include "engine/storage/storage.h"
 #include "engine/store_services/game_service.h"
 #include "engine/store_services/saved_games.h"
 #include "services/start_up_status.h"
@@ -63,8 +64,11 @@ void CloudSaveSystem::LoadLocalData() {
 }
 
 void CloudSaveSystem::SaveToCloud() {
-  if (service<GameService>().isSignedIn()) return OpenSavedGame(Purpose::Writing);
-  logWarning("Usuario no autenticado. Guardando solo localmente.");
+  if (!service<GameService>().isSignedIn()) return logWarning("Usuario no autenticado. Guardando solo localmente.");
+  // A record without consent is one that no player has seen yet, as in a start straight into a level: it would
+  // come back from the cloud over the consent given later.
+  if (!holder().gameData.progressData.isGdprAccepted) return logInfo("The record waits for consent to go up");
+  OpenSavedGame(Purpose::Writing);
 }
 
 void CloudSaveSystem::OpenSavedGame(Purpose purpose) {
@@ -87,13 +91,22 @@ void CloudSaveSystem::OnSavedGameDataRead(const std::string& error, const std::s
   std::optional<GameData> cloud;
   if (bytes.empty()) {
     logInfo("No hay datos en la nube, creando nuevos");
+  } else if (bytes.size() > UserFiles::kLargestFile) {
+    logWarning("The cloud copy is {} bytes long, and no save record", bytes.size());
   } else {
     logInfo("Datos recibidos de la nube: {}", bytes);
     cloud = GameData::fromJson(bytes);
-    if (!cloud) return;
   }
-  MergeData(SaveSystem::LoadGameData().has_value(), cloud.has_value());
+  // A copy that is no record is set aside: the device's record takes its place, as in an empty slot.
+  if (!bytes.empty() && !cloud) logWarning("The cloud copy is set aside");
+
+  const std::optional<GameData> local = SaveSystem::LoadGameData();
+  MergeData(local.has_value(), cloud.has_value());
   if (cloud) {
+    // Consent given on either side stays given.
+    const bool accepted =
+        holder().gameData.progressData.isGdprAccepted || (local && local->progressData.isGdprAccepted);
+    cloud->progressData.isGdprAccepted |= accepted;
     logInfo("Jugador existente. Guardando datos combinados.");
     ApplyLoadedData(*cloud);
     SaveSystem::SaveGameData(*cloud);

@@ -33,15 +33,18 @@ private:
       while (!isCloudReady) co_await nextFrame();
     }
     if (ads->isAdNetworkInitialized == start_up::Success) {
+      isAdsReady = true;
       logInfo("Ads ya estaba inicializado");
     } else {
-      ads->InitializeAdNetwork();
+      ads->InitializeAdNetwork(whileAlive(*this, [this] { isAdsReady = true; }));
+      while (!isAdsReady) co_await nextFrame();
     }
   }
 
   Ref<CloudSaveSystem> cloudSaveSystem;
   Ref<initializeAds> ads;
   bool isCloudReady = false;
+  bool isAdsReady = false;
 };
 
 /// Asks for consent before the first play.

@@ -91,16 +91,33 @@ TEST_F(InputInterpreterTest, EveryBindingWorksBeforeAnyDeviceHasBeenNoticed) {
   }
 }
 
-TEST_F(InputInterpreterTest, AGamepadStrugglesOnlyWhenItIsWorked) {
-  for (const auto& [control, value] :
-       {std::pair{"<Gamepad>/rightStick", Vec2{0, 1}}, {"<Gamepad>/rightShoulder", {1, 0}}}) {
-    begin(input_kind::Gamepad);
+TEST_F(InputInterpreterTest, AStickStrugglesOnlyWhileItIsPushed) {
+  begin(input_kind::Gamepad);
+  HeroState::controlJugador = false;
+  advance(1s);
+  EXPECT_FALSE(aim->intentandoEscapar);
+  feed("<Gamepad>/rightStick", {0, 1});
+  advance(0.3s);
+  EXPECT_TRUE(aim->intentandoEscapar);
+}
+
+/// A trap counts a tap or a struggle, whichever comes, as the hero's press.
+TEST_F(InputInterpreterTest, OneFirePressIsOneStruggleOnEveryDevice) {
+  const std::pair<Name, const char*> devices[] = {{input_kind::Pc, "<Mouse>/leftButton"},
+                                                  {input_kind::Gamepad, "<Gamepad>/rightShoulder"},
+                                                  {input_kind::Touchscreen, "<Touch>/0"}};
+  for (const auto& [kind, control] : devices) {
+    begin(kind);
     HeroState::controlJugador = false;
-    advance(1s);
-    EXPECT_FALSE(aim->intentandoEscapar);
-    feed(control, value);
-    advance(0.3s);
-    EXPECT_TRUE(aim->intentandoEscapar) << control;
+    int presses = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame == 0) feed(control, kind == input_kind::Touchscreen ? Vec2{900, 300} : Vec2{1, 0});
+      if (frame == 6) release(control);
+      step();
+      const bool tapped = std::exchange(aim->centerTapActionState, false);
+      if (std::exchange(aim->intentandoEscapar, false) || tapped) ++presses;
+    }
+    EXPECT_EQ(presses, 1) << control;
   }
 }
 

@@ -69,10 +69,16 @@ TEST_F(RunStateTest, AnEnemyScoresOnceByKindMedalAndStyle) {
   }
 }
 
+// A version that is a number, not a name, was edited by hand: it costs only itself.
 TEST_F(RunStateTest, StoredProgressIsWipedOnlyWhenTheFormatOfTheDataChanges) {
-  for (const auto& [stored, kept] : {std::pair{"1", true}, {"0", false}}) {
+  const struct {
+    const char* stored;
+    bool asNumber;
+    bool kept;
+  } cases[] = {{"1", false, true}, {"0", false, false}, {"1", true, true}, {"7", true, true}};
+  for (const auto& [stored, asNumber, kept] : cases) {
     restart();
-    store().setString("version", stored);
+    asNumber ? store().setInt("version", std::stoi(stored)) : store().setString("version", stored);
     store().setString("mision", "nivel3");
     openScene("Consentimiento");
     step(3);
@@ -81,17 +87,29 @@ TEST_F(RunStateTest, StoredProgressIsWipedOnlyWhenTheFormatOfTheDataChanges) {
   }
 }
 
-TEST_F(RunStateTest, ASaveFileIsReadAsFarAsItGoesAndSetAsideIfItIsNone) {
-  userFiles().write("savefile.json", R"({"progressData": {"isGdprAccepted": true}})");
+TEST_F(RunStateTest, ASaveFileIsReadAsFarAsItGoesAndASpoiledOneGivesWayToTheLastGood) {
+  userFiles().write("savefile.json", R"({"progressData": {"isGdprAccepted": true, "AdsSync": "one"}})");
   add("[{DataController: {}}, {DataController: {}}]");
   nameScene("Next");
   EXPECT_EQ(findComponents<DataController>().count(), 1);
   EXPECT_TRUE(DataController::instance->gameData.progressData.isGdprAccepted);
+  EXPECT_EQ(DataController::instance->gameData.progressData.AdsSync, 0);
 
-  for (const char* garbage : {"{\"progressData\": {\"isG", "[1]", R"({"progressData": {"AdsSync": "x"}})"}) {
-    userFiles().write("savefile.json", garbage);
-    EXPECT_FALSE(SaveSystem::LoadGameData()) << garbage;
-    EXPECT_FALSE(userFiles().read("savefile.json")) << "It must be out of the way of the next save.";
+  const std::string good = R"({"progressData": {"isGdprAccepted": true, "AdsSync": 1}})";
+  userFiles().write("savefile.json", good);
+  ASSERT_TRUE(SaveSystem::LoadGameData());
+  const std::string deep = R"({"progressData": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (const std::string& spoiled :
+       {std::string(R"({"progressData": {"isG)"), std::string("[1]"), std::string("{}"), deep,
+        R"({"progressData": {"AdsSync": 1}, "x": ")" + std::string(2 << 20, 'x') + "\"}"}) {
+    SCOPED_TRACE(spoiled.substr(0, 20));
+    userFiles().write("savefile.json", spoiled);
+    const std::optional<GameData> record = SaveSystem::LoadGameData();
+    takeErrors();
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->progressData.isGdprAccepted);
+    EXPECT_EQ(record->progressData.AdsSync, 1);
+    EXPECT_EQ(userFiles().read("savefile.json"), good) << "The good copy is the file again.";
   }
 }
 

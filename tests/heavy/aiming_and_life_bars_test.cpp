@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "heavy/aiming/aiming.h"
 #include "heavy/damage/life_bar.h"
 #include "heavy_test.h"
@@ -85,6 +86,32 @@ TEST_F(LifeBars, HitsCountOnlyOnceTheBossIsArmed) {
   hit(kBody, tag::Bullet.str());
   EXPECT_EQ(target.deaths, 0);
   EXPECT_EQ(target.object().descendant("Barra Damage/Bar").get<SpriteRenderer>().sprite().id(), "of10_5");
+}
+
+TEST_F(LifeBars, TheRobotAndTheBridgeTurretLeaveASolidWreck) {
+  const struct {
+    std::string_view boss;
+    Vec2 body;
+  } cases[] = {{"heavy/robot_walker", {0, 5.7f}}, {"heavy/bridge_turret", {0, 5.5f}}};
+  for (const auto& [boss, body] : cases) {
+    SCOPED_TRACE(boss);
+    startSafeLevel();
+    add(fmt::format(
+        "{{name: Yard, children: [{{name: Robot Walk, children: [{{at: [0, 5]}}]}}, {{use: {}, at: [0, 5]}}]}}", boss));
+    const ObjectRef wreck = findByName("Yard").childAt(1).child("Barra Damage");
+    const auto solid = [&] {
+      return std::ranges::any_of(wreck.findAll<Collider>(), [](const Ref<Collider>& collider) {
+        return collider->isEnabled() && !collider->isTrigger();
+      });
+    };
+    advance(1s);
+    wreck.parent().send("BossOn");
+    moveHero({0, 3});
+    EXPECT_FALSE(solid());
+    for (int rocket = 0; rocket < 3; ++rocket) hit(body, tag::Bazoka.str());
+    EXPECT_FALSE(wreck.get<Collider>().isEnabled()) << "its life is over";
+    EXPECT_TRUE(solid());
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "heavy_test.h"
 
 namespace kordo {
@@ -82,6 +84,22 @@ TEST_F(Armour, GunsFireWhileTheyStandAndSurviveTheirOwnShots) {
   }
 }
 
+TEST_F(Armour, AShellGunTakesUpItsFiringPoseEvenOnceWrecked) {
+  startSafeLevel({});
+  const ObjectRef gun = place("heavy/turret", {-2, 2.5f}).child("Gun");
+  const Animator& looks = gun.get<Animator>();
+  ASSERT_TRUE(advanceUntil([&] { return looks.getBool("disparo"); }, 5s));
+  EXPECT_FALSE(looks.getBool("idle"));
+  EXPECT_FALSE(findByName(kShell));
+  advance(0.1s);
+  EXPECT_TRUE(findByName(kShell));
+  EXPECT_FALSE(looks.getBool("disparo") || looks.getBool("idle"));
+  gun.send("EnemyDead");
+  countSpawned(kShell, 0.05s);  // The one on its way.
+  EXPECT_EQ(countSpawned(kShell, 6s), 0);
+  EXPECT_TRUE(looks.getBool("disparo"));
+}
+
 TEST_F(Armour, InCoopGunsAndTrucksTurnToThePartnerOnlyWhileKordoIsDown) {
   // Each kind, and what it sends at a hero in its reach.
   const std::pair<std::string, Name> kKinds[] = {{"tank", kShell},
@@ -118,6 +136,34 @@ TEST_F(Armour, ATanksShellFindsTheHeroAndItsChargeKillsEvenOnEasy) {
   EXPECT_TRUE(advanceUntil([] { return HeroState::_muerte; }, 3s));
 }
 
+TEST_F(Armour, ATankThatLosesSightOfTheHeroLooksRoundWithItsTurretOnce) {
+  for (const auto& [what, gun] :
+       {std::pair{"tank", "Enemy Tanque Rotacion Fire"}, {"tank_dug_in", "Enemy Tanque (Torreta)/Torreta"}}) {
+    SCOPED_TRACE(what);
+    startSafeLevel({});
+    const ObjectRef turret = place(std::string("heavy/") + what, {-3, 0.6f}).descendant(gun);
+    ASSERT_TRUE(turret);
+    // The poses that its turret shows while Kordo is away.
+    const auto posesShown = [&](Seconds duration) {
+      std::set<float> poses;
+      advanceUntil(
+          [&] {
+            poses.insert(turret.get<Animator>().getFloat("rotacion"));
+            return false;
+          },
+          duration);
+      return poses.size();
+    };
+    advance(3s);  // It has turned to him.
+    moveHero({20, 0});
+    EXPECT_GE(posesShown(5s), 12u);
+    moveHero({0, 0});
+    advance(3s);
+    moveHero({20, 0});
+    EXPECT_EQ(posesShown(5s), 1u);
+  }
+}
+
 TEST_F(Armour, ATankKilledByABlastHoldsItsShellAndHurtsNobody) {
   startLevel();
   const ObjectRef tank = place("heavy/tank", {0, 3});
@@ -137,6 +183,26 @@ TEST_F(Armour, AHangarsTankWaitsForItsDoorAndDrivesOutBeforeItFires) {
   moveHero({0, 6.5f});
   EXPECT_TRUE(advanceUntil([] { return static_cast<bool>(findByName(kShell)); }));
   EXPECT_THAT(tank.position(), IsNear(Vec2(3, 8), 0.11f));
+}
+
+TEST_F(Armour, ATrucksWreckKeepsItsTagUnlessAGrenadeBurstOnItAndARocketTakesItsStopAlong) {
+  const struct {
+    Name weapon;
+    int hits;
+    Name tagAfter;
+    bool stopLeft;
+  } cases[] = {{tag::Bullet, 11, tag::ObjectGranada, true},
+               {tag::Granada, 1, tag::Untagged, true},
+               {tag::Bazoka, 1, tag::ObjectGranada, false}};
+  for (const auto& [weapon, hits, tagAfter, stopLeft] : cases) {
+    SCOPED_TRACE(weapon.str());
+    startSafeLevel({});
+    const ObjectRef truck = place("heavy/truck", {0, 8});
+    hitRepeatedly({0, 8.05f}, weapon, hits);
+    EXPECT_TRUE(truck.child("Camion").get<Animator>().getBool("explosion"));
+    EXPECT_EQ(truck.child("Camion").tag(), tagAfter);
+    EXPECT_EQ(static_cast<bool>(truck.child("Stop")), stopLeft);
+  }
 }
 
 TEST_F(Armour, ATruckDrivesToItsStopAndUnloadsItsCount) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text_field.h"
@@ -152,6 +153,40 @@ TEST_F(FinalBoss, TheDebugMenuTunesHimInMidFight) {
   EXPECT_EQ(tuning.specialAttackWaves, 3);
 }
 
+// The menu pauses and silences the fight: closing it must not switch on a sound the player had off, open a gate that
+// a scene had shut, or set the game running under the pause menu.
+TEST_F(FinalBoss, ClosingTheDebugMenuLeavesVolumeGateAndPauseAsItFoundThem) {
+  const struct {
+    const char* before;
+    std::function<void()> setUp;
+    float volume;
+    bool gate;
+    bool paused;
+  } cases[] = {
+      {"sound switched off",
+       [] {
+         RunState::audioIn = false;
+         audio().setListenerVolume(0);
+       },
+       0, true, false},
+      {"a scene holds the gate", [] { WeaponState::_clickDisparoActive = false; }, 1, false, false},
+      {"the pause menu open", [this] { tap("<Keyboard>/escape"); }, 0, false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.before);
+    enterLair();
+    wakeHim();
+    each.setUp();
+    tap("<Keyboard>/o");
+    ASSERT_EQ(timeScale(), 0);
+    findByName("Boss Debug Menu").send("Accept");
+    EXPECT_EQ(audio().listenerVolume(), each.volume);
+    EXPECT_EQ(WeaponState::_clickDisparoActive, each.gate);
+    EXPECT_EQ(RunState::pausa, each.paused);
+    EXPECT_EQ(timeScale(), each.paused ? 0 : 1);
+  }
+}
+
 TEST_F(FinalBoss, WithOnlyHisSpiralSwitchedOnHeKeepsSpinning) {
   enterLair("OutroB", "{_testAttack1: false, _testAttack3: false}");
   wakeHim();
@@ -190,6 +225,19 @@ TEST_F(FinalBoss, HisFaceGoesFromSmugToAngryToPanicAsHisBarEmpties) {
     EXPECT_EQ(face(), step.mood) << "after more grenades: " << step.grenades;
   }
   EXPECT_FALSE(RunState::FinNivel);
+}
+
+TEST_F(FinalBoss, TenThrownGrenadesBringHimDownAndNineDoNot) {
+  enterLair("OutroB", "{_testAttack1: false, _testAttack2: false, _testAttack3: false, speed: 0}");
+  wakeHim();
+  moveHero({-4, 72.4f});
+  // Body, shrapnel and blast of each one all reach him at the burst.
+  for (int grenade = 1; grenade <= 9; ++grenade) {
+    launch("grenade", boss().position() + Vec2{0, 1});
+    ASSERT_FALSE(RunState::FinNivel) << "after grenade " << grenade;
+  }
+  launch("grenade", boss().position() + Vec2{0, 1});
+  EXPECT_TRUE(RunState::FinNivel);
 }
 
 /// Each of his area attacks shows on the ground before it comes, long enough ahead for Kordo to step aside.

@@ -109,6 +109,8 @@ TEST_F(Helicopter, ThrownGrenadesCountOnceEach) {
   for (int grenade = 1; grenade <= 3; ++grenade) {
     EXPECT_FALSE(helicopter().get<Animator>().getBool("explosion")) << grenade;
     launch("grenade", helicopter().position());
+    EXPECT_FALSE(findByName("Granada Nueva").child("Shrapnel")) << "it takes the burst";
+    findByName("Granada Nueva").parent().destroy();
   }
   EXPECT_TRUE(helicopter().get<Animator>().getBool("explosion"));
 }

@@ -66,6 +66,16 @@ TEST_F(MissileTurret, InCoopTurnsToThePartnerOnlyWhileKordoIsDown) {
   }
 }
 
+TEST_F(MissileTurret, InCoopWhileKordoIsDownItLaunchesAsThePartnersControlAllows) {
+  for (const bool partnerInControl : {true, false}) {
+    SCOPED_TRACE(fmt::format("partner in control {}", partnerInControl));
+    startWithKordoAway(true, {0, 0});
+    if (!partnerInControl) secondHero().hold(Hold::Cinematic);
+    turretAt({1, 2.5f});
+    EXPECT_EQ(missilesIn(8s) > 0, partnerInControl);
+  }
+}
+
 TEST_F(MissileTurret, HoldsFireOnceALoneHeroHasLeft) {
   for (const bool coop : {false, true}) {
     startSafeLevel({.coop = coop});

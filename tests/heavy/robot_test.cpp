@@ -179,6 +179,16 @@ TEST_F(BossCannonTest, TwentyBulletsOneRocketOneGrenadeOrTwoCharges) {
   }
 }
 
+TEST_F(BossCannonTest, ItsAimingZoneStopsBeingATargetWithIt) {
+  startSafeLevel({});
+  const ObjectRef cannon = place("heavy/boss_cannon", {0, 4});
+  EXPECT_FALSE(logged("Detectar Puntero"));
+  const ObjectRef zone = cannon.child("Detector Puntero");
+  EXPECT_EQ(zone.tag(), cannon.tag());
+  hit(cannon.position() + Vec2{0, 0.4f}, "Bazoka");
+  EXPECT_EQ(zone.tag(), tag::Finish);
+}
+
 TEST_F(BossCannonTest, SleepsWhileKordoIsOutOfItsZone) {
   startSafeLevel({});
   place("heavy/boss_cannon", {0, 9.4f});  // Within its range, and 4.3 above its zone.

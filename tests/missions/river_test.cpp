@@ -11,16 +11,28 @@ namespace {
 
 class RiverTest : public LevelTest {};
 
-// A death on the upper reach brings Kordo back ashore at the weir, where the second boat waits for him again.
-TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToBoard) {
+// A death on the upper reach brings Kordo back ashore at the weir, where the second boat is tied up again: he has to
+// cut it loose once more and wait for it to drift in.
+TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToFreeAgain) {
   skipToPlay({.nightmare = true});
   openScene("Nivel 4");
   advance(3s);
   const Vec2 checkpoint = findByTag("Respawn").position();
+  const auto boardTheSecondBoat = [&] {
+    const ObjectRef boat = findByName("Barca Atrezo 1");
+    const Vec2 moored = boat.position();
+    add(fmt::format("{{tag: GranadaNew, at: [{}, {}], CircleCollider: {{radius: 0.1, trigger: true}}}}", moored.x,
+                    moored.y));
+    advance(19s);
+    moveHero(boat.position() - Vec2{0, 0.3f});
+    advance(0.5s);
+    EXPECT_FALSE(HeroState::water);  // Not yet.
+    EXPECT_LT(boat.position().y, moored.y - 1.5f);
+    return advanceUntil([] { return HeroState::water; }, 2s);
+  };
   moveHero(checkpoint);
   advance(0.5s);
-  moveHero(findByName("Barca Atrezo 3").position());
-  ASSERT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+  ASSERT_TRUE(boardTheSecondBoat());
   moveHero({0, 34});
   advance(1s);
 
@@ -31,10 +43,8 @@ TEST_F(RiverTest, ADeathAfloatLeavesKordoAshoreAtTheCheckpointWithHisBoatToBoard
   EXPECT_FALSE(HeroState::water);
   EXPECT_FALSE(hero().child("Barca").isActive());
   EXPECT_THAT(hero().position(), IsNear(checkpoint, 0.1));
-  EXPECT_TRUE(findByName("Barca Atrezo 3").isActive());
-
-  moveHero(findByName("Barca Atrezo 3").position());
-  EXPECT_TRUE(advanceUntil([] { return HeroState::water; }, 2s));
+  EXPECT_TRUE(findByName("Barca Atrezo 1").child("Mark").isActive());
+  EXPECT_TRUE(boardTheSecondBoat());
 }
 
 // Only Kordo steers a boat. Out of the game for good on the beach or between the rides, he leaves his partner nowhere

@@ -53,6 +53,14 @@ protected:
     return HeroState::controlJugador;
   }
 
+  /// Puts Kordo before a scene's trigger, then into it.
+  void stepInto(Vec2 approach, Vec2 into) {
+    moveHero(approach);
+    step(2);
+    moveHero(into);
+    step(3);
+  }
+
   /// How far he gets in half a second with that key.
   float walk(std::string_view key) {
     const Vec2 before = hero().position();
@@ -74,10 +82,7 @@ TEST_P(SwampTest, LeavesKordoSeenFreeAndArmedOrDead) {
     findByName(Name(wave)).setActive(false);
   }
   feed("<Mouse>/position", {640, 600});
-  moveHero(encounter.approach);
-  step(2);
-  moveHero(encounter.into);
-  step(3);
+  stepInto(encounter.approach, encounter.into);
   ASSERT_FALSE(HeroState::controlJugador) << "it did not start";
 
   switch (encounter.ending) {
@@ -131,6 +136,24 @@ TEST_F(SwampTest, TheHiddenKordoWaitsOnOpenGroundWhereverHeCrossedIntoTheVillage
     openScene("Nivel 2");
     advance(2.5s);
   }
+}
+
+// The rod lies a few steps from the pool: Kordo can be fishing before the hostage scene's grace is over, and must
+// not come out of it safe for the rest of his life.
+TEST_F(SwampTest, FishingRightAfterTheHostageSceneLeavesHimHurtable) {
+  skipToPlay({});
+  openScene("Nivel 2");
+  advance(2.5s);
+  stepInto({-0.4f, 12}, {-0.4f, 12.6f});
+  ASSERT_FALSE(HeroState::controlJugador) << "the scene did not start";
+  ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 45s));
+  ASSERT_TRUE(HeroState::modoDios);
+  stepInto({-3.6f, 15.1f}, {-4.4f, 16});
+  ASSERT_FALSE(HeroState::controlJugador) << "he did not fish";
+  ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 11s));
+  advance(0.5s);
+  EXPECT_FALSE(HeroState::modoDios);
+  EXPECT_FALSE(hero().child("Colisionador Special Move").isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission2, SwampTest, testing::ValuesIn(kEncounters));

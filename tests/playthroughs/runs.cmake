@@ -28,9 +28,10 @@ playthrough(Mission3SeaGate --route ${PROJECT_SOURCE_DIR}/tests/playthroughs/oth
             FROM "Nivel 3" UNTIL "Nivel 4 Intro" STORED nivel3EasyHecho=true minutosNivel3Easy "Nivel 3scoreEasy")
 playthrough(Mission4NightmareAfloat --nightmare FROM "Nivel 4" UNTIL "Nivel 5" STORED nivel4HardHecho=true)
 
-# Both heroes, each on his own device, through all six missions: every mission leads the pair on to the next, and a
-# co-op game stores no record.
-playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" UNTIL Menu STORED mision=nivel0)
+# Both heroes, each on his own device, through all six missions and the credits: every mission leads the pair on to
+# the next and moves the mission select on, and the credits open the nightmare as after a game alone.
+playthrough(CampaignCoop --coop --immortal FROM "Nivel 1 Intro2" --after EndCredits UNTIL Menu
+            STORED mision=nivel6 nivel1EasyHecho=false modoPesadillaDesbloqueado=true achievement=legend)
 
 # Random hands on each mission for five minutes, alone on nightmare and in co-op: tools/rig/monkey_rounds.py plays the
 # long rounds. Seed 1 in co-op once lost a hero off the top of the view; seed 4 walked past the rail yard's side.

@@ -122,6 +122,32 @@ TEST_F(MenuTest, ArrowsKeepToTheRow) {
   EXPECT_EQ(ui().selected()->object().name(), "Creditos Boton");
 }
 
+TEST_F(MenuTest, APanelWhoseOtherButtonsAreLockedOpensOnItsMainButton) {
+  for (const bool locked : {true, false}) {
+    restart();
+    add(fmt::format(R"(
+      name: Canvas
+      Canvas: {{}}
+      MantenerBotonSeleccionado:
+        {{botonesPrincipales: [Panel/Main, Panel/Main, Panel/Main], conjuntoBotones1: [Panel/Other], conjuntoBotones2: [],
+         conjuntoBotones3: []}}
+      children:
+        - {{name: Opener, at: [0, 200], UiRect: {{size: [120, 60]}},
+           Button: {{first: true, onClick: [{{to: Canvas, send: SeleccionDeBotonAutomatica}}, {{to: Panel, active: true}}]}}}}
+        - name: Panel
+          active: false
+          children:
+            - {{name: Main, UiRect: {{size: [120, 60]}}, Button: {{}}}}
+            - {{name: Other, at: [0, -100], UiRect: {{size: [120, 60]}}, Button: {{interactable: {}}}}})",
+                    !locked));
+    step(2);
+    ASSERT_EQ(ui().selected()->object().name(), Name("Opener"));
+    tap("<Keyboard>/enter");
+    step();
+    EXPECT_EQ(ui().selected()->object().name(), locked ? Name("Main") : Name("Opener")) << locked;
+  }
+}
+
 TEST_F(MenuTest, CoopNeedsAGamepad) {
   open();
   clickOn("2 Players Provisional");

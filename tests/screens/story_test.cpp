@@ -1,4 +1,6 @@
 #include "engine/storage/storage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/flow/mission_progress.h"
 #include "foundation/scene_names.h"
 #include "foundation/state/run_state.h"
@@ -127,6 +129,22 @@ TEST_F(Tutorial, WordsFollowTheDeviceAndAStickDismissesItWithoutStoring) {
   advance(2s);
   EXPECT_EQ(shownStep(), "none");
   EXPECT_EQ(store().getString("MoveTutorialCompleted"), "");
+}
+
+TEST_F(Tutorial, InCoopItLeavesThePartnersWeaponsInView) {
+  const auto areaOnScreen = [](ObjectRef object) { return onScreen(object, object.get<Image>().area()); };
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{1680, 720}}) {
+    startLevel({.coop = true, .name = scene::Nivel1});
+    world().setScreenSize(screen);
+    place("tutorial/tutorial");
+    advance(1s);
+    const Rect panel = areaOnScreen(findByName("move"));
+    for (const ObjectRef& slot : findByName("CanvasArmas2").descendant("Bar/Slots").children()) {
+      const Rect covered = areaOnScreen(slot);
+      EXPECT_TRUE(panel.max.x <= covered.min.x || panel.min.x >= covered.max.x || panel.min.y >= covered.max.y)
+          << screen.x << " wide, " << slot.name();
+    }
+  }
 }
 
 }  // namespace

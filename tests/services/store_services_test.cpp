@@ -4,6 +4,7 @@
 #include "engine/store_services/saved_games.h"
 #include "engine/ui/text.h"
 #include "foundation/run_start.h"
+#include "foundation/scene_names.h"
 #include "platform/store_services/local_profile.h"
 #include "services/achievement_manager.h"
 #include "services/advertisements.h"
@@ -149,37 +150,51 @@ TEST_F(StoreServicesTest, AnOddProfileKeepsWhatItCan) {
   EXPECT_EQ(profile().best("time_easy_2"), std::nullopt);
   EXPECT_TRUE(userFiles().read("profile.json"));
 
-  userFiles().write("profile.json", "[1, 2]");
-  provide<GameService>(std::make_unique<LocalProfile>());
-  profile().signIn([](bool) {});
-  advance(0.1s);
-  EXPECT_EQ(profile().best("score_easy_2"), std::nullopt);
-  EXPECT_FALSE(userFiles().read("profile.json"));
+  // One that is no profile at all gives way to the one last read.
+  for (const std::string& spoiled : {std::string("[1, 2]"), std::string(R"({"leaderboards": {"score_easy_2": 1)"),
+                                     std::string(R"({"events": )") + std::string(100'000, '[') + "}"}) {
+    userFiles().write("profile.json", spoiled);
+    provide<GameService>(std::make_unique<LocalProfile>());
+    profile().signIn([](bool) {});
+    advance(0.1s);
+    EXPECT_EQ(profile().best("score_easy_2"), 185);
+    EXPECT_TRUE(profile().isUnlocked("phone"));
+    EXPECT_NE(userFiles().read("profile.json"), spoiled);
+  }
 }
 
-TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeRead) {
+// The cloud copy wins, but consent given on either side stays given, and a copy that is no record is set aside.
+// Nothing goes up before consent: no player has seen that record.
+TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeReadAndNeverTakesConsentBack) {
+  constexpr const char* kConsentedHere = R"({"progressData":{"isGdprAccepted":true,"AdsSync":0}})";
+  const std::string deep = R"({"progressData":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   const struct {
+    const char* device;
     const char* cloud;
     const char* failingStep;
     const char* deviceAfter;
     const char* cloudAfter;
-    const char* error;
-    const char* note = nullptr;
+    const char* error = nullptr;
   } cases[] = {
-      {kConsented, "", kConsented, kConsented, nullptr},
-      {"", "", kFresh, kFresh, nullptr},
-      {"{\"progressData\":", "", kFresh, "{\"progressData\":", nullptr, "The save record cannot be read"},
-      {kConsented, "open", kFresh, kConsented, "Error abriendo archivo guardado: Timeout"},
-      {kConsented, "read", kFresh, kConsented, "Error cargando desde nube: Timeout"},
-      {kConsented, "commit", kConsented, kConsented, "Error guardando en nube: Timeout"},
+      {kFresh, kConsented, "", kConsented, kConsented},
+      {kConsentedHere, kFresh, "", kConsentedHere, kConsentedHere},
+      {kConsented, "", "", kConsented, kConsented},
+      {kFresh, "", "", kFresh, ""},
+      {kConsentedHere, "{}", "", kConsentedHere, kConsentedHere},
+      {kConsentedHere, "{\"progressData\":", "", kConsentedHere, kConsentedHere},
+      {kFresh, "{\"progressData\":", "", kFresh, "{\"progressData\":"},
+      {kConsentedHere, deep.c_str(), "", kConsentedHere, kConsentedHere},
+      {kFresh, kConsented, "open", kFresh, kConsented, "Error abriendo archivo guardado: Timeout"},
+      {kFresh, kConsented, "read", kFresh, kConsented, "Error cargando desde nube: Timeout"},
+      {kFresh, kConsented, "commit", kConsented, kConsented, "Error guardando en nube: Timeout"},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(std::string(each.cloud) + each.failingStep);
+    SCOPED_TRACE(fmt::format("{} {:.40} {}", each.device, each.cloud, each.failingStep));
     restart();
     auto& cloud = provide<SavedGames>(std::make_unique<FlakyCloud>());
     cloud.content = each.cloud;
     cloud.failingStep = each.failingStep;
-    SaveSystem::SaveGameData({});
+    SaveSystem::SaveGameData(*GameData::fromJson(each.device));
     startUp();
     EXPECT_EQ(SaveSystem::LoadGameData()->toJson(GameData::Layout::Compact), each.deviceAfter);
     EXPECT_EQ(DataController::instance->gameData.toJson(GameData::Layout::Compact), each.deviceAfter);
@@ -187,10 +202,32 @@ TEST_F(StoreServicesTest, TheCloudCopyWinsOnlyWhenItCanBeRead) {
     if (each.error) {
       EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(each.error)));
     }
-    if (each.note) {
-      EXPECT_TRUE(logged(each.note));
-    }
   }
+}
+
+// A developer who starts in a level signs in with a record that nobody has consented to yet.
+TEST_F(StoreServicesTest, AStartStraightIntoALevelThenConsentNeverAsksAgain) {
+  std::string name = testing::TempDir() + "kordo-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(name.data());
+  const auto consentShows = [&] {
+    restart();
+    service<Storage>().open(folder);
+    openScene("Consentimiento");
+    step(5);
+    const ObjectRef consent = findByName("Consent");
+    return consent && consent.child("Popup").isActive();
+  };
+  service<Storage>().open(folder);
+  skipToPlay({});
+  advance(1s);
+  ASSERT_TRUE(consentShows());
+  findByName("Consent").send("OnGdprPopUpAccepted");
+  ASSERT_TRUE(advanceUntil([] { return sceneName() == scene::Inicio; }, 1s));
+  advance(2s);
+  for (int start = 0; start < 2; ++start) EXPECT_FALSE(consentShows()) << start;
+  EXPECT_THAT(userFiles().read("cloud/MyGameSave").value_or(""), HasSubstr("\"isGdprAccepted\":true"));
+  restart();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(StoreServicesTest, TheAdvertisementCycleGoesOnUntilAStepFails) {

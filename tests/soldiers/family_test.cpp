@@ -344,9 +344,7 @@ TEST_F(SoldierFamily, ShieldStopsThreeBulletsUnlessItIsDown) {
 
 TEST_F(SoldierFamily, SensorRingReportsEverySectorWithinRange) {
   startSafeLevel({});
-  const ObjectRef soldier = post("rifleman", {0, 0},
-                                 "override: {Soldier: {EnemyEscudo: {enabled: false}, children: [{use: "
-                                 "soldiers/parts/sensor_ring}], override: {Colliders: remove}}}");
+  const ObjectRef soldier = post("rifleman", {0, 0}, "override: {Soldier: {EnemyEscudo: {enabled: false}}}");
   std::vector<float> poses;
   for (int sector = 0; sector < 9; ++sector) {
     soldier.setPosition(directionAt(-90.f - 45.f * sector) * (sector < 8 ? 4.f : 10.5f));
@@ -354,6 +352,25 @@ TEST_F(SoldierFamily, SensorRingReportsEverySectorWithinRange) {
     poses.push_back(soldier.get<Animator>().getFloat("rotacion") * (soldier.get<SpriteRenderer>().flipX() ? -1 : 1));
   }
   EXPECT_THAT(poses, ElementsAre(0, 1, 2, 3, 4, -3, -2, -1, -1));
+}
+
+// One who has not seen the hero, and idles behind a wall, still turns to wherever he is.
+TEST_F(SoldierFamily, AnIdleSoldierTurnsToTheHeroBehindAWall) {
+  for (const char* kind : {"rifleman", "shield"}) {
+    SCOPED_TRACE(kind);
+    startSafeLevel({});
+    moveHero({0, 9});
+    add("{use: scenery/base/solid, at: [0, 5.5], BoxCollider: {size: [12, 0.2]}}");
+    const ObjectRef soldier = post(kind, {0, 4});
+    std::vector<float> poses;
+    for (const float bearing : {135.f, 90.f, 45.f}) {
+      moveHero(soldier.position() + directionAt(bearing) * 4.f);
+      advance(0.5s);
+      poses.push_back(soldier.get<Animator>().getFloat("rotacion") * (soldier.get<SpriteRenderer>().flipX() ? -1 : 1));
+    }
+    EXPECT_THAT(poses, ElementsAre(-1, 0, 1));
+    EXPECT_FALSE(poseOf(soldier, "run"));
+  }
 }
 
 TEST_F(SoldierFamily, KnockBack) {

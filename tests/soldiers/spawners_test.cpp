@@ -97,10 +97,19 @@ TEST_F(Spawners, WhatWrecksThem) {
     std::string kind;
     std::string weapon;
     int hits;  // 0 for never.
-  } cases[] = {{"door", "Bullet", 11},          {"door", "GranadaNew", 1},      {"door", "Bazoka", 1},
-               {"armoured_door", "Granada", 2}, {"armoured_door", "Tnt", 1},    {"boss_door_a", "Bullet", 21},
-               {"barracks", "Bullet", 11},      {"barracks", "Tnt", 1},         {"hatch", "Bullet", 0},
-               {"hatch", "Granada", 1},         {"ground_bunker", "Bullet", 0}, {"ground_bunker", "Granada", 1}};
+  } cases[] = {{"door", "Bullet", 11},
+               {"door", "GranadaNew", 1},
+               {"door", "Bazoka", 1},
+               {"armoured_door", "Granada", 2},
+               {"armoured_door", "Tnt", 0},
+               {"boss_door_a", "Bullet", 21},
+               {"barracks", "Bullet", 11},
+               {"barracks", "Tnt", 1},
+               {"hatch", "Bullet", 0},
+               {"hatch", "Granada", 1},
+               {"ground_bunker", "Bullet", 0},
+               {"ground_bunker", "Granada", 1},
+               {"door", "Tnt", 0}};  // TNT harms a door through its blast alone.
   for (const auto& each : cases) {
     SCOPED_TRACE(each.kind + " and " + each.weapon);
     startSafeLevel({});
@@ -133,16 +142,30 @@ TEST_F(Spawners, AGrenadeBurnsAHutDown) {
   EXPECT_EQ(soldiersIn(10s), 0);
 }
 
-TEST_F(Spawners, ABarrelsBlastStopsThemForGood) {
-  for (const std::string kind : {"door", "armoured_door", "barracks", "hatch", "ground_bunker"}) {
+// A barrel blown beside a spawner sets it alight, for no points, and only the ground bunker falls. Doors and barracks
+// go on letting soldiers out; a hatch's open animation, which asks for each of them, gives way to the fire's.
+TEST_F(Spawners, ABarrelsBlastBesideThemFellsOnlyTheGroundBunker) {
+  const struct {
+    std::string kind;
+    bool releases;
+    bool falls;
+  } cases[] = {{"door", true, false},
+               {"armoured_door", true, false},
+               {"barracks", true, false},
+               {"hatch", false, false},
+               {"ground_bunker", false, true}};
+  for (const auto& [kind, releases, falls] : cases) {
+    SCOPED_TRACE(kind);
     startSafeLevel({});
     const ObjectRef spawner = place("soldiers/" + kind, {0, 2.5f});
+    const Name tagAlive = spawner.tag();
     step(2);
     spawner.send("ExplosionPuerta");
+    EXPECT_TRUE(isWrecked(spawner));
     soldiersIn(1.6s);
-    EXPECT_EQ(soldiersIn(20s), 0) << kind;
-    EXPECT_EQ(spawner.get<SpriteRenderer>().order(), 8) << kind;
-    EXPECT_EQ(RunState::score, kind == "barracks" ? 0 : kBunkerUnderGold) << kind;
+    EXPECT_EQ(soldiersIn(20s) > 0, releases);
+    EXPECT_EQ(RunState::score, falls ? kBunkerUnderGold : 0);
+    EXPECT_EQ(spawner.tag() == tagAlive, !falls);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "support/fight_test.h"
 
@@ -72,17 +73,17 @@ TEST_F(Troops, EveryKindHurtsTheHeroDiesAndScores) {
   const struct {
     const char* kind;
     int points;
-  } kKinds[] = {
-      {"conscript", 1}, {"conscript_shuttle", 1}, {"patrolman", 0}, {"ranger", 0}, {"guard", 0}, {"trench", 1},
-      {"tower", 1}};
-  for (const auto& [kind, points] : kKinds) {
+    bool fallsToBlasts;
+  } kKinds[] = {{"conscript", 1, true}, {"conscript_shuttle", 1, true}, {"patrolman", 0, true}, {"ranger", 0, true},
+                {"guard", 0, true},     {"trench", 1, false},           {"tower", 1, false}};
+  for (const auto& [kind, points, fallsToBlasts] : kKinds) {
     for (const bool nightmare : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, nightmare {}", kind, nightmare));
       startLevel({.nightmare = nightmare});
       const ObjectRef soldier = manOf(post(kind, {1, 2.5f}));
       EXPECT_TRUE(advanceUntil(isHeroHurt));
       EXPECT_EQ(HeroState::_muerte, nightmare);
-      if (nightmare) {
+      if (nightmare || !fallsToBlasts) {
         shoot(soldier);
       } else {
         blast(soldier);
@@ -189,6 +190,40 @@ TEST_F(Troops, TheFinisherScoresThreeAndHandsControlBack) {
   }
   EXPECT_TRUE(victim.get<SpriteRenderer>().isEnabled());
   EXPECT_EQ(victim.get<SpriteRenderer>().sprite(), remains);
+}
+
+// Blasts tell whatever they reach that it is dead; a man in a trench hears it only from the hut that he mans. His
+// cry is an effect, heard with the music off.
+TEST_F(Troops, ADugInSoldierFallsOnlyToABulletOrAGrenadesTouch) {
+  for (const char* kind : {"trench", "tower"}) {
+    SCOPED_TRACE(kind);
+    startSafeLevel();
+    RunState::__music = 0;
+    const ObjectRef soldier = manOf(post(kind, {0, 3}));
+    for (const char* blast : {"OndaExpansiva: {}", "OndaExpansiva: remove, TntOndaExpansiva: {}",
+                              "OndaExpansiva: remove, BazokaOndaExpansiva: {}"}) {
+      add(fmt::format("{{at: [0.2, 3], children: [{{use: combat/blast, active: true, {}}}]}}", blast));
+      advance(0.4s);
+      EXPECT_EQ(soldier.tag(), tag::Enemy) << blast;
+    }
+    EXPECT_EQ(RunState::score, 0);
+    hit(soldier.position() + Vec2{0, 0.3f}, "Granada");
+    EXPECT_EQ(soldier.tag(), tag::Finish);
+    EXPECT_EQ(RunState::score, kSoldierUnderGold);
+    const AudioSource& cry = soldier.get<AudioSource>();
+    EXPECT_TRUE(cry.isPlaying());
+    EXPECT_GT(cry.volume(), 0.5f);
+  }
+
+  startSafeLevel();
+  const ObjectRef hut = add("{use: heavy/guard_hut, at: [0, 3]}");
+  advance(0.5s);
+  const ObjectRef lookout = hut.descendant("Enemy Trinchera/Soldier");
+  ASSERT_TRUE(lookout.isActive());
+  add("{at: [0, 3], children: [{use: combat/blast, active: true, OndaExpansiva: remove, TntOndaExpansiva: {}}]}");
+  advance(0.4s);
+  EXPECT_EQ(hut.tag(), tag::Finish);
+  EXPECT_EQ(lookout.tag(), tag::Finish);
 }
 
 TEST_F(Troops, ATrenchHoldsItsFireBehindAWall) {

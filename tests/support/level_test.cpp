@@ -12,7 +12,7 @@ void LevelTest::openLevel(const Level& level) {
 void LevelTest::startLevel(const Level& level) {
   openLevel(level);
   advance(2.1s);
-  HeroState::controlJugador = true;  // "Nivel 3" leaves this to its opening scene.
+  firstHero().letGo(Hold::Opening);  // "Nivel 3" leaves this to its opening scene.
 }
 
 void LevelTest::moveHero(Vec2 position) {

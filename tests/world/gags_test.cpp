@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "platform/store_services/local_profile.h"
@@ -133,6 +134,43 @@ TEST_F(GagsTest, EverySceneIsSkippedFromEveryDeviceAtAnyPoint) {
         EXPECT_EQ(isUnlocked(sketch.achievement), sketch.name == "prison_hostage");
       }
     }
+  }
+}
+
+TEST_F(GagsTest, ALineStaysUpUntilTheSceneTakesItDown) {
+  const auto line = [](ObjectRef bubble) { return std::string(bubble.get<SpriteRenderer>().sprite().id()); };
+  {
+    SCOPED_TRACE("the glowing hostage");
+    const ObjectRef gag = walkInto("radioactive_hostage");
+    const ObjectRef kordo = gag.child("Actor").child("Kordo Says");
+    const ObjectRef hostage = gag.child("Hostage").child("Hostage Says");
+    ASSERT_TRUE(advanceUntil([&] { return kordo.isActive(); }, 20s));
+    EXPECT_EQ(line(kordo), "");  // It pops up empty, and has its line a physics step later.
+    step();
+    EXPECT_THAT(line(kordo), testing::StartsWith("glow_2"));
+    EXPECT_TRUE(hostage.isActive());
+    EXPECT_THAT(line(hostage), testing::StartsWith("glow_1"));
+  }
+  {
+    SCOPED_TRACE("the skeleton");
+    const ObjectRef gag = walkInto("skeleton", {}, {-1, 0});
+    const ObjectRef help = gag.child("Actor").child("Kordo Says");
+    ASSERT_TRUE(advanceUntil([&] { return gag.child("Skeleton Says").isActive(); }, 5s));
+    advance(0.9s);
+    EXPECT_TRUE(help.isActive());
+    advance(0.2s);
+    EXPECT_FALSE(help.isActive());
+  }
+  {
+    SCOPED_TRACE("the prisoner");
+    const ObjectRef gag = walkInto("prison_hostage");
+    const ObjectRef kordo = gag.child("Actor").child("Kordo Says");
+    ASSERT_TRUE(advanceUntil([&] { return kordo.isActive(); }, 20s));
+    step();
+    EXPECT_TRUE(kordo.get<SpriteRenderer>().flipX());
+    EXPECT_TRUE(gag.child("Hostage").child("Hostage Says").isActive());
+    ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 20s));
+    EXPECT_FALSE(kordo.get<SpriteRenderer>().flipX());
   }
 }
 
@@ -294,10 +332,16 @@ TEST_F(GagsTest, ByTheRiverKordoPlaysHimself) {
   expectPlayable(firstHero());
 }
 
-TEST_F(GagsTest, TheSnareDropsAHeroWhomAGrenadeOnlyStuns) {
-  walkInto("palm_snare");
+TEST_F(GagsTest, AGrenadeStunsAHeroInTheSnareWhoMustStillStruggleOut) {
+  const ObjectRef palm = walkInto("palm_snare");
   advance(3s);
   add("{tag: Granada, at: [0, 3.5], CircleCollider: {radius: 0.1, trigger: true}}");
+  advance(10s);
+  EXPECT_TRUE(palm.get<Animator>().isInState("Limp"));
+  EXPECT_TRUE(findByName("Prompt"));
+  EXPECT_FALSE(HeroState::controlJugador);
+  feed("<Mouse>/position", {900, 300});
+  ASSERT_TRUE(struggle(firstHero(), "<Mouse>/leftButton"));
   expectPlayable(firstHero());
 }
 
@@ -339,6 +383,24 @@ TEST_F(GagsTest, VillagersOnlyMindBulletsAfterTheirScene) {
   shoot(village.child("Persona 2"));
   EXPECT_TRUE(village.child("Bocadillo 1").isActive());
   EXPECT_THAT(hero().position(), IsNear(kSpot + Vec2(0, 0.9f), 0.01f));
+}
+
+TEST_F(GagsTest, TheVillageCriesAtEveryBlinkAndFallsSilentAtItsEnd) {
+  startLevel();
+  const ObjectRef village = place("gags/village", kSpot);
+  const ObjectRef bubble = village.child("Bocadillo 0");
+  const AudioSource& cry = village.child("Cry 0").get<AudioSource>();
+  ASSERT_TRUE(advanceUntil([&] { return bubble.isActive(); }, 5s));
+  EXPECT_TRUE(cry.isPlaying());
+  ASSERT_TRUE(advanceUntil([&] { return !bubble.isActive(); }, 5s));
+  EXPECT_TRUE(cry.isPlaying());
+
+  moveHero(kSpot + Vec2{0, 0.9f});
+  ASSERT_TRUE(advanceUntil([] { return HeroState::controlJugador; }, 40s));
+  for (const Ref<AudioSource>& source : village.findAll<AudioSource>()) {
+    EXPECT_FALSE(source->isPlaying()) << source->clip().name();
+    EXPECT_FALSE(source->clip().name().view().ends_with("bonk") && source->isEnabled());
+  }
 }
 
 TEST_F(GagsTest, RoadsideThingsGetTheirRemarks) {

@@ -32,6 +32,20 @@ TEST_F(Hazards, WhoeverSurvivesThePitClimbsOut) {
   }
 }
 
+// Climbing out gives back only what the pit took: a complaint that began meanwhile holds him until it is over.
+TEST_F(Hazards, ThePitLetsGoOfHimWithoutEndingWhatElseHoldsHim) {
+  startLevel();
+  place("world/spike_pit", {0, 0.5f});
+  walkUp(0.6s);
+  ASSERT_FALSE(HeroState::controlJugador);
+  hero().send("QuejaPlayer");
+  advance(3s);
+  EXPECT_TRUE(hero().get<SpriteRenderer>().isEnabled()) << "he has climbed out";
+  EXPECT_FALSE(HeroState::controlJugador);
+  advance(2.5s);
+  EXPECT_TRUE(HeroState::controlJugador);
+}
+
 TEST_F(Hazards, TheTripWireIsForNightmareAndRestsAfterwards) {
   EXPECT_FALSE(place("world/trip_wire", {0, 0.5f}).isActive());
   startLevel({.nightmare = true});

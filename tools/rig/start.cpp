@@ -15,7 +15,7 @@ constexpr Name kEmptyStage = "Stage";
 constexpr const char* kStageCamera = R"({name: Main Camera, tag: MainCamera, Camera: {background: "#c9b27c"}})";
 
 void applySettings(const StartOptions& options) {
-  if (!options.playerFolder.empty()) service<Storage>().open(options.playerFolder);
+  if (!options.playerFolder.empty()) service<Storage>().open(options.playerFolder, flushToDisk);
   if (!options.rules.empty()) host().useRules(options.rules);
   if (!options.language.empty()) {
     host().setSystemLanguage(options.language);

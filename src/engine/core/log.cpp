@@ -4,6 +4,8 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <cstdio>
+
 namespace kordo {
 namespace {
 
@@ -14,6 +16,7 @@ struct Log {
   spdlog::logger logger{"kordo"};
   std::function<void(LogLevel, std::string_view)> watcher;
   int errors = 0;
+  bool toStandardError = false;
 };
 
 Log& theLog() {
@@ -40,6 +43,11 @@ void logLine(LogLevel level, std::string_view line) {
   log.logger.log(toSpdlog(level), line);
 }
 
+void tellPlayer(std::string_view line) {
+  logLine(LogLevel::Error, line);
+  if (!theLog().toStandardError) fmt::print(stderr, "kordo: {}\n", line);
+}
+
 bool logToFile(const std::filesystem::path& file) {
   spdlog::logger& logger = theLog().logger;
   try {
@@ -58,6 +66,7 @@ void logToStandardError(LogLevel least) {
   sink->set_level(toSpdlog(least));
   sink->set_pattern("%l: %v");
   theLog().logger.sinks().push_back(std::move(sink));
+  theLog().toStandardError = true;
 }
 
 void watchLog(std::function<void(LogLevel, std::string_view)> watcher) { theLog().watcher = std::move(watcher); }

@@ -33,6 +33,10 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
   logLine(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// An error that the player has to hear of: besides the log, which may be on the very disk that failed, it reaches
+/// standard error, where it is not there already.
+void tellPlayer(std::string_view line);
+
 /// The log goes nowhere until it is given somewhere to go. Returns false when the file cannot be written.
 bool logToFile(const std::filesystem::path& file);
 void logToStandardError(LogLevel least);

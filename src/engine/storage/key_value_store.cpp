@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/storage/stored_json.h"
 #include "engine/storage/user_files.h"
 
 namespace kordo {
@@ -45,6 +47,11 @@ T KeyValueStore::get(std::string_view key, T fallback) const {
   return value ? *value : fallback;
 }
 
+bool KeyValueStore::hasString(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found != values_.end() && std::holds_alternative<std::string>(found->second);
+}
+
 int KeyValueStore::getInt(std::string_view key, int fallback) const { return get(key, fallback); }
 
 float KeyValueStore::getFloat(std::string_view key, float fallback) const { return get(key, fallback); }
@@ -75,29 +82,43 @@ void KeyValueStore::clear() {
 
 void KeyValueStore::load() {
   values_.clear();
-  unsaved_ = false;
-  const std::optional<std::string> text = files_.read(kFileName);
-  if (!text) return;
+  unsaved_ = batch_ = false;
+  files_.readKept(kFileName, [this](const std::string& text) { return take(text); });
+}
 
-  try {
-    for (const auto& [key, value] : Json::parse(*text).get<Json::object_t>()) {
-      if (std::optional<Value> read = readValue(value)) {
-        values_[key] = std::move(*read);
-      } else {
-        // One odd entry, edited by hand or from some other build, must not cost the player the rest.
-        logWarning("{}: \"{}\" holds {}, and is left out", files_.pathOf(kFileName), key, value.dump());
-        unsaved_ = true;
-      }
-    }
-  } catch (const Json::exception& error) {
-    logError("{}: {}", files_.pathOf(kFileName), error.what());
-    files_.setAside(kFileName);
-    values_.clear();
+bool KeyValueStore::take(const std::string& text) {
+  std::string problem;
+  const std::optional<Json> json = parseStoredJson(text, problem);
+  if (!json || !json->is_object()) {
+    logError("{}: {}", files_.pathOf(kFileName), json ? "this is no list of settings" : problem);
+    return false;
   }
+  values_.clear();
+  unsaved_ = false;
+  for (const auto& [key, value] : json->items()) {
+    if (std::optional<Value> read = readValue(value)) {
+      values_[key] = std::move(*read);
+    } else {
+      // One odd entry, edited by hand or from some other build, must not cost the player the rest.
+      logWarning("{}: \"{}\" holds {}, and is left out", files_.pathOf(kFileName), key, value.dump());
+      unsaved_ = true;
+    }
+  }
+  return true;
+}
+
+void KeyValueStore::beginBatch() {
+  save();
+  batch_ = true;
+}
+
+void KeyValueStore::endBatch() {
+  if (!std::exchange(batch_, false)) return;
+  save();
 }
 
 void KeyValueStore::save() {
-  if (!unsaved_) return;
+  if (!unsaved_ || batch_) return;
   Json json = Json::object();
   for (const auto& entry : values_) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
   unsaved_ = !files_.write(kFileName, json.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n");

@@ -12,8 +12,8 @@ constexpr int kFramesAfterFailure = 60 * kFramesPerSecond;
 
 }  // namespace
 
-void Storage::open(std::string folder) {
-  files_.useFolder(std::move(folder));
+void Storage::open(std::string folder, UserFiles::Flush flush) {
+  files_.useFolder(std::move(folder), std::move(flush));
   store_.load();
 }
 
@@ -21,7 +21,7 @@ void Storage::onStage(Stage stage) {
   if (stage != Stage::FrameEnd) return;
   if (framesUntilSave_ > 0) {
     --framesUntilSave_;
-  } else if (store_.hasUnsavedChanges()) {
+  } else if (store_.hasUnsavedChanges() && !store_.inBatch()) {
     store_.save();
     framesUntilSave_ = store_.hasUnsavedChanges() ? kFramesAfterFailure : kFramesBetweenSaves;
   }

@@ -1,9 +1,8 @@
 #include "engine/storage/user_files.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -22,23 +21,63 @@ std::error_code writeWhole(const fs::path& path, std::string_view text) {
 
 }  // namespace
 
+bool UserFiles::exists(const std::string& name) const {
+  if (folder_.empty()) return inMemory_.contains(name);
+  std::error_code error;
+  return fs::exists(pathOf(name), error);
+}
+
 std::optional<std::string> UserFiles::read(const std::string& name) {
+  std::optional<std::string> text;
+  std::uintmax_t size = 0;
   if (folder_.empty()) {
     const auto found = inMemory_.find(name);
-    return found == inMemory_.end() ? std::nullopt : std::optional(found->second);
+    if (found == inMemory_.end()) return std::nullopt;
+    size = found->second.size();
+    if (size <= kLargestFile) text = found->second;
+  } else {
+    const fs::path path = pathOf(name);
+    std::error_code error;
+    if (!fs::exists(path, error)) return std::nullopt;
+    size = fs::file_size(path, error);
+    if (error) size = 0;
+    if (!error && size <= kLargestFile) {
+      text.emplace(size, '\0');
+      if (!std::ifstream(path, std::ios::binary).read(text->data(), std::ssize(*text))) text.reset();
+    }
   }
+  if (text) return text;
 
-  const fs::path path = pathOf(name);
-  std::error_code error;
-  if (!fs::exists(path, error)) return std::nullopt;
-
-  const std::uintmax_t size = fs::file_size(path, error);
-  std::string text(error ? 0 : size, '\0');
-  if (!error && std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) return text;
-
-  logError("Could not read {}", path.string());
+  if (size > kLargestFile) {
+    logError("{} is {} bytes long, which no file of ours is", pathOf(name), size);
+  } else {
+    logError("Could not read {}", pathOf(name));
+  }
   setAside(name);
   return std::nullopt;
+}
+
+bool UserFiles::readKept(const std::string& name, const std::function<bool(const std::string&)>& makesSense) {
+  const std::string kept = keptCopyOf(name);
+  const bool wasThere = exists(name);
+  if (const std::optional<std::string> text = read(name)) {
+    if (makesSense(*text)) {
+      if (read(kept) != text) write(kept, *text);
+      return true;
+    }
+    setAside(name);
+  }
+  if (!exists(kept)) return false;
+
+  const std::optional<std::string> text = read(kept);
+  if (!text || !makesSense(*text)) {
+    if (text) setAside(kept);
+    logError("{} cannot be read, and neither can the copy kept beside it", pathOf(name));
+    return false;
+  }
+  logWarning("{} was {}: it is back as it was when last read", pathOf(name), wasThere ? "spoiled" : "missing");
+  write(name, *text);
+  return true;
 }
 
 bool UserFiles::write(const std::string& name, std::string_view text) {
@@ -47,17 +86,35 @@ bool UserFiles::write(const std::string& name, std::string_view text) {
     return true;
   }
 
+  const std::error_code error = writeDurably(name, text);
+  if (!error) {
+    if (std::exchange(failing_, false)) logInfo("Progress is being saved again in {}", folder_);
+    return true;
+  }
+  logError("Could not write {}: {}", pathOf(name), error.message());
+  // Whatever goes wrong is likely to go wrong at every save from now on, and the log may be on the same full disk.
+  if (!std::exchange(failing_, true)) {
+    tellPlayer(fmt::format("cannot save in {} ({}): play goes on, but nothing more is kept until it can save again",
+                           folder_, error.message()));
+  }
+  return false;
+}
+
+std::error_code UserFiles::writeDurably(const std::string& name, std::string_view text) {
   const fs::path path = pathOf(name);
   const fs::path draft = pathOf(name + ".new");
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (!error) error = writeWhole(draft, text);
+  // The new text must be on the disk before its name is, or a power cut could leave an empty file.
+  if (!error && flush_) error = flush_(draft);
   if (!error) fs::rename(draft, path, error);
-  if (!error) return true;
-
-  logError("Could not write {}: {}", path.string(), error.message());
-  fs::remove(draft, error);
-  return false;
+  if (!error && flush_) error = flush_(path.parent_path());
+  if (error) {
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+  }
+  return error;
 }
 
 void UserFiles::setAside(const std::string& name) {

@@ -69,6 +69,10 @@ bool Ui::isPressed(const Selectable& target) const {
          });
 }
 
+bool Ui::isModalShown() const {
+  return std::ranges::any_of(canvases_, [](const Canvas* canvas) { return canvas->isModal() && canvas->isShown(); });
+}
+
 bool Ui::isReachable(const Selectable& target) const {
   const Canvas* canvas = target.canvas().get();
   if (!target.isRunning() || !target.isInteractable() || !canvas || !canvas->isShown()) return false;

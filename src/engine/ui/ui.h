@@ -20,6 +20,8 @@ public:
   bool isPressed(const Selectable& target) const;
   /// The mouse has moved or clicked since any other device was last used on a canvas.
   bool isMouseInUse() const { return mouseInUse_; }
+  /// A screen is up that nothing behind it can be pressed through.
+  bool isModalShown() const;
 
   /// How many screen pixels a press may move and still be a click, where it could also be a drag.
   float dragThreshold() const { return dragThreshold_; }

@@ -6,7 +6,7 @@
 #include "foundation/camera/camera_follow.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/level_music.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/run_state.h"
 #include "foundation/switches.h"
 #include "foundation/tags.h"
@@ -75,7 +75,7 @@ Routine Checkpoint::leavePrison() {
   // Back outside, the yard has the tune it had when he first stepped out into it.
   for (const Ref<AudioMusicLevelManager>& music : findComponents<AudioMusicLevelManager>()) music->CambiarMusicaFondo();
   co_await wait(kPrisonExitTime);
-  HeroState::controlJugador = true;
+  firstHero().letGo(Hold::Opening);  // The prison's opening scene is left out.
 }
 
 void Checkpoint::hoistFlag() {

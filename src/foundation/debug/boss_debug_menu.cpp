@@ -44,13 +44,16 @@ private:
 
   void CloseDebugMenu() { setOpen(false); }
 
+  /// Closing gives back what opening found: the player's volume, a gate that a scene had shut, a pause menu's pause.
   void setOpen(bool open) {
-    _showDebug = RunState::pausa = open;
+    if (open) found = {audio().listenerVolume(), WeaponState::_clickDisparoActive, RunState::pausa, timeScale()};
+    _showDebug = open;
+    RunState::pausa = open || found.paused;
     pauseMenuCamera.setActive(open);
-    audio().setListenerVolume(open ? 0 : 1);
-    WeaponState::_clickDisparoActive = !open;
+    audio().setListenerVolume(open ? 0 : found.volume);
+    WeaponState::_clickDisparoActive = !open && found.firingGate;
     findByTag(tag::MainCamera).send(open ? Name("HidePointerDebug") : Name("ShowPointerDebug"));
-    setTimeScale(open ? 0 : 1);
+    setTimeScale(open ? 0 : found.timeScale);
     debugMenu.setActive(open);
   }
 
@@ -89,6 +92,13 @@ private:
   Ref<TextField> txtMinSpecialTime, txtMaxSpecialTime;
   Ref<TextField> txtMinRumbleTime, txtMaxRumbleTime;
   bool _showDebug = false;
+
+  struct Found {
+    float volume = 1;
+    bool firingGate = true;
+    bool paused = false;
+    float timeScale = 1;
+  } found;
 };
 
 KORDO_COMPONENT(DebugController);

@@ -27,7 +27,7 @@ bool endsMission(const Collider& feet) {
 }
 
 Routine haltHero(ObjectRef hero) {
-  HeroState::controlJugador = false;
+  firstHero().hold(Hold::MissionExit);
   co_await nextPhysicsStep();
   hero.send("ResetAxis");
 }
@@ -60,7 +60,7 @@ private:
     co_await wait(kSettling);
     if (endCoopMission() || HeroState::_muerte) co_return;
 
-    HeroState::controlJugador = false;
+    firstHero().hold(Hold::MissionExit);
     player.send("ResetAxis");
     player.get<Animator>().setBool("run", false);
     player.get<Animator>().setBool("idle", true);

@@ -142,6 +142,8 @@ void SistemaControlMovil::judgeGesture(Vec2 swipe) {
   const Vec2 reach = glm::abs(swipe);
   if (std::max(reach.x, reach.y) <= actionDragDistanceThreshold) {
     centerTapActionState = centerTapActionStateAvailable;
+    // A trap takes the tap as the struggle: the finger that made it must not struggle once more after it has lifted.
+    if (centerTapActionState) cancelCall(&SistemaControlMovil::IntentadoEscapar);
     return;
   }
   if (reach.x == reach.y) return;
@@ -170,7 +172,7 @@ void SistemaControlMovil::readActions() {
 
   if (RunState::tipoEntrada == input_kind::Gamepad) {
     moveCursor(actions.Point().value() * speedGamepadStick * frameSeconds());
-    if (length(actions.Point().value()) > kStickThreshold || actions.Fire().triggered()) struggle();
+    if (length(actions.Point().value()) > kStickThreshold) struggle();  // Fire struggles as a tap does, below.
   }
   if (actions.Rotate().triggered()) downActionState = true;
   if (actions.Fire().triggered()) {

@@ -77,6 +77,11 @@ public:
 private:
   void onFirstFrame() override {
     if (store().getString("version") == nombreVersion) return;
+    // Another format always names itself in text; a number there was edited by hand, and costs only itself.
+    if (store().has("version") && !store().hasString("version")) {
+      logWarning("The stored version is no name, and is taken for this one");
+      return store().setString("version", nombreVersion);
+    }
     store().clear();
     store().setString("version", nombreVersion);
     store().save();

@@ -20,6 +20,7 @@ const std::array<HeroSide, 2>& bothHeroes() {
                .faceTag = tag::KordoCara,
                .dead = HeroState::_muerte,
                .inControl = HeroState::controlJugador,
+               .holds = HeroState::holds,
                .running = HeroState::_movement,
                .godMode = HeroState::modoDios,
                .immortal = HeroState::inmortal,
@@ -43,6 +44,7 @@ const std::array<HeroSide, 2>& bothHeroes() {
                .faceTag = tag::KordoCara2,
                .dead = Hero2State::_muerte2,
                .inControl = Hero2State::controlJugador2,
+               .holds = Hero2State::holds2,
                .running = Hero2State::_movement2,
                .godMode = Hero2State::modoDios2,
                .immortal = Hero2State::inmortal2,
@@ -62,6 +64,21 @@ const std::array<HeroSide, 2>& bothHeroes() {
                .selectedWeapon = Selection2State::armaSeleccionada2},
   };
   return heroes;
+}
+
+void HeroSide::hold(Hold holder) const {
+  holds |= bit(holder);
+  inControl = false;
+}
+
+bool HeroSide::letGo(Hold holder) const {
+  holds &= ~bit(holder);
+  return inControl = holds == 0 && !dead;
+}
+
+void HeroSide::letGoOfAll() const {
+  holds = 0;
+  inControl = !dead;
 }
 
 const HeroSide& HeroSide::partner() const { return number == 1 ? secondHero() : firstHero(); }

@@ -10,6 +10,37 @@
 
 namespace kordo {
 
+/// Whoever takes a hero out of the player's hands. Each holds him once at most, however often it says so, and he has
+/// his input back, while he lives, when the last of them lets go: a roll that ends inside a gag, or a gag that ends
+/// while the cat sulks, does not set him free.
+enum class Hold : unsigned {
+  Opening,
+  Throw,
+  Roll,
+  Wince,
+  KnockDown,
+  Blast,
+  Death,
+  LevelEnd,
+  MissionExit,  ///< A way out of a mission: the prison door, the boat, the line past the last bridge.
+  Aboard,
+  Gag,
+  Fishing,
+  Complaint,
+  Cinematic,
+  BossEntrance,
+  Crocodile,
+  PalmSnare,
+  SpecialMove,
+  SpikePit,
+  ZipLine,
+  CellMate,
+  AlienRoom,
+  FallenPrisoner,
+  PrisonGate,
+  Village,
+};
+
 /// One hero's share of the class-wide state, so that a rule which treats both alike is written once.
 struct HeroSide {
   int number;  ///< 1 or 2.
@@ -18,7 +49,8 @@ struct HeroSide {
   Name faceTag;
 
   bool& dead;
-  bool& inControl;
+  bool& inControl;  ///< What the holds come to: nobody holds him, and he lives.
+  unsigned& holds;
   bool& running;
   bool& godMode;
   bool& immortal;
@@ -43,6 +75,14 @@ struct HeroSide {
   /// The second hero only takes part in co-op.
   bool isPlaying() const { return number == 1 || RunState::cooperativo; }
   bool isAlive() const { return isPlaying() && !dead; }
+
+  void hold(Hold holder) const;
+  /// Whether he is free now.
+  bool letGo(Hold holder) const;
+  bool isHeldBy(Hold holder) const { return (holds & bit(holder)) != 0; }
+  /// A new life: nothing that held him before holds him now.
+  void letGoOfAll() const;
+  static constexpr unsigned bit(Hold holder) { return 1u << static_cast<unsigned>(holder); }
   const HeroSide& partner() const;
 };
 

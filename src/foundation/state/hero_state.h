@@ -7,7 +7,8 @@ namespace kordo {
 /// What everything reads of the first hero instead of calling him: the base of `PlayerPcAnimationManager`.
 struct HeroState {
   static inline bool& _muerte = shared(false);
-  static inline bool& controlJugador = shared(false);  ///< He takes input.
+  static inline bool& controlJugador = shared(false);  ///< He takes input: nothing holds him.
+  static inline unsigned& holds = shared(0u);          ///< Who holds him, one bit each: see `HeroSide::hold`.
   static inline bool& _movement = shared(false);       ///< He is running under input.
   static inline float& axisH = shared(0.f);
   static inline float& axisV = shared(0.f);
@@ -27,6 +28,7 @@ struct HeroState {
 struct Hero2State {
   static inline bool& _muerte2 = shared(false);
   static inline bool& controlJugador2 = shared(false);
+  static inline unsigned& holds2 = shared(0u);
   static inline bool& _movement2 = shared(false);
   static inline float& axisH2 = shared(0.f);
   static inline float& axisV2 = shared(0.f);

@@ -41,7 +41,7 @@ public:
     } else if (other.hasTag(tag::Bullet)) {
       get<AudioSource>().play();
       takeHit(1);
-    } else if (const int damage = explosiveDamage(other.tag()); damage > 0) {
+    } else if (const int damage = explosiveDamage(other.tag()); damage > 0 && isNewExplosion(other.object())) {
       takeHit(damage);
     }
   }
@@ -72,6 +72,16 @@ protected:
   int contador = 0;  // Life left.
 
 private:
+  // A grenade's body, its shrapnel and its blast all come in at the burst, and a rocket's blast comes with the rocket:
+  // one explosion counts once, by the outermost explosive among the parts that reach the bar.
+  bool isNewExplosion(ObjectRef part) {
+    while (part.parent() && explosiveDamage(part.parent().tag()) > 0) part = part.parent();
+    std::erase_if(explosions, [](const ObjectRef& counted) { return !counted; });
+    if (std::ranges::count(explosions, part) > 0) return false;
+    explosions.push_back(part);
+    return true;
+  }
+
   void takeHit(int damage) {
     const auto* boss = object().parent().as<LifeBarOwner>();
     if (enemyDead || (boss && !boss->isArmed())) return;
@@ -89,6 +99,7 @@ private:
   Ref<Collider> coliderTrigger;
   Ref<Collider> colider;  // The solid wreck.
   bool enemyDead = false;
+  List<ObjectRef> explosions;  // Those already counted.
 };
 
 /// The bar of the second mission's robot, which also shows its wounds: of n of them, the first once it is down to

@@ -67,12 +67,16 @@ private:
   static constexpr int kSectors = 32;
   static constexpr int kStraightDown = 17;
 
+  // A wrecked gun fires nothing, but still takes up its firing pose at a hero within range.
   void onFrame() override {
     if (!cadence.tick() || !target()) return;
     aim();
-    if (dead || !hasShot()) return;
-    fire();
-    object().parent().send("DisparoRealizado");
+    if (!hasShot()) return;
+    if (!dead) {
+      fire();
+      animator().setBool("idle", true);
+      object().parent().send("DisparoRealizado");
+    }
     animator().setBool("idle", false);
     animator().setBool("disparo", true);
   }
@@ -87,7 +91,6 @@ private:
   void launch(Vec2 muzzle) override {
     if (object().parent().hasTag(tag::Finish)) return;
     animator().setBool("disparo", false);
-    animator().setBool("idle", true);
     spawn(bulletPro, muzzle, 0).childAt(0).send("TargetObjetivo", target());
   }
 

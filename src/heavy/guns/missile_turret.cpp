@@ -117,8 +117,10 @@ private:
     }
   }
 
+  // Not while the hero it minds is out of his own control: rolling, in a gag or a cinematic, or down.
   void InstanciarMisil() const {
-    if (torretaOperativa && HeroState::controlJugador && sector) spawn(MisilPrefabs, position() + sector->muzzle);
+    const bool heroInControl = partnerStandsForKordo() ? Hero2State::controlJugador2 : HeroState::controlJugador;
+    if (torretaOperativa && heroInControl && sector) spawn(MisilPrefabs, position() + sector->muzzle);
   }
 
   void EnemyDead() {

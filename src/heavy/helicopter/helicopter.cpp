@@ -178,12 +178,12 @@ private:
       SPRDaño.setActive(true);
       callLater(kFlashTime, &Helicoptero::FinImpacto);
     }
+    other.object().destroy();
     if (grenade) {
       contador += kGrenadeDamage;
       impactoAudio->playUnlessPlaying();
     } else {
       contador += kBulletDamage;
-      other.object().destroy();
     }
     if (__enemyDead) return;
     if (contador < damageBullet) return barraDamage.send("BarraDamageBullet", contador);

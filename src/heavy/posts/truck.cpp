@@ -56,7 +56,15 @@ public:
       heroWithFeet(other.tag())->body().send("muertePlayer");
     if (!other.hasTag(tag::Bullet, tag::Bazoka, tag::Granada)) return;
     other.object().destroy();
-    other.hasTag(tag::Bullet) ? takeBullet() : explode();
+    if (other.hasTag(tag::Bullet)) return takeBullet();
+    if (other.hasTag(tag::Bazoka)) {
+      for (const ObjectRef& entry : way) {
+        if (entry) entry.destroy();
+      }
+    } else {
+      object().setTag(tag::Untagged);
+    }
+    explode();
   }
 
 private:
@@ -100,7 +108,6 @@ private:
     runAudio->stop();
     explosionAudio->playUnlessPlaying();
     lowerWreck(object(), kBurntOutOrder);
-    object().setTag(tag::Untagged);
     show(_ondaExpansiva);
     const ObjectRef hero = heroToWatch();
     if (hero && watchedHeroStands() && object().distanceTo(hero) < kBlastReach) hero.send("muertePlayer");

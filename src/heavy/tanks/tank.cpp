@@ -36,6 +36,7 @@ public:
     type.message("ActivarTanqueSimple", [](Self& tank) { tank.tanqueSimple = true; });
     type.message("bunkerAmarilloTrue", [](Self& tank) { show(tank.tanqueAmarillo); });
     type.message("bunkerAmarilloFalse", [](Self& tank) { hide(tank.tanqueAmarillo); });
+    type.message("PlayerPerdido", [](Self& tank) { tank.turret.send("PlayerPerdido"); });  // From its animator.
   }
 
   void onCreate() override {
@@ -58,8 +59,10 @@ public:
     if (!player) player = findByTag(tag::PlayerWeapon);
     if (!tanqueSimple) return driveOut();
     const ObjectRef hero = heroToWatch(player, tag::PlayerWeapon);
-    if (!hero || !watchedHeroStands() || object().distanceTo(hero) >= rangoAtaque) return;
-    if (!hasClearLine(position(), hero)) return;
+    const bool inSight =
+        hero && watchedHeroStands() && object().distanceTo(hero) < rangoAtaque && hasClearLine(position(), hero);
+    animator().setBool("visto", inSight);
+    if (!inSight) return;
     if (object().distanceTo(hero) < distancia && object().name() != kFixedGun) {
       object().send("animarRun");
       object().move(unit(hero.position() - position()) * VelocidadEnemigo * frameSeconds());

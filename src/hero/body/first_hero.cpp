@@ -117,12 +117,12 @@ void PlayerPcAnimationManager::MidLevel(bool state) {
   showingCinematic = state;
   if (GUICamara) GUICamara.setActive(!state);
   if (state) {
-    suspend(Hold::Script);
+    suspend(Hold::Cinematic);
     ResetAxis();
     standIdle();
     tellCamera("OcultarPuntero");
   } else {
-    resume(Hold::Script);
+    resume(Hold::Cinematic);
     BossAudioOn();
     tellCamera("MostrarPuntero");
   }

@@ -58,6 +58,7 @@ void Hero::describe(Type<Hero>& type) {
 
 void Hero::onCreate() {
   side_.dead = side_.inControl = side_.running = side_.runOver = side_.bumped = false;
+  side_.holds = 0;
   side_.godMode = side_.immortal = side_.heldByCrocodile = false;
   RunState::sonidoDisparos = true;
   ordenInicial = sprite().order();
@@ -67,17 +68,13 @@ void Hero::onCreate() {
 
 Routine Hero::opening() {
   suspend(Hold::Opening);
-  colisionadorSpecialMove.setActive(true);
+  guard(Hold::Opening, kShield);
   co_await wait(kRallyTime);
   animator().setBool("venga", false);
   animator().setBool("idle", true);
   co_await wait(kOpeningTime - kRallyTime);
-  if (!isHeldBy(Hold::Script) && !isHeldBy(Hold::LevelEnd)) colisionadorSpecialMove.setActive(false);
-  if (hasWeapons()) {
-    resume(Hold::Opening);
-  } else {
-    holds &= ~bit(Hold::Opening);  // The prison's own opening scene gives him input.
-  }
+  unguard(Hold::Opening);
+  if (hasWeapons()) resume(Hold::Opening);  // The prison's own opening scene lets go of him there.
 }
 
 bool Hero::hasWeapons() const { return !isFirst() || sceneName() != scene::Nivel3; }
@@ -92,8 +89,7 @@ void Hero::onPhysicsStep() {
 
 void Hero::onFrame() {
   if (timeScale() == 0) return;
-  // Scripts may give input back directly, as a skipped gag does. Whatever held him is then over.
-  if (side_.inControl) holds = 0;
+  side_.inControl = side_.holds == 0 && !side_.dead;  // Only the holds say whether he takes input.
   if (!side_.dead && !animator().getBool("caida")) object().move(directionVector * speed * frameSeconds());
   if (side_.inControl) followInput();
   if (animator().getBool("idle") || animator().getBool("run")) faceAim();
@@ -125,28 +121,59 @@ void Hero::faceAim() {
   animator().setFloat("animacionIdle", side_.facing);
 }
 
-void Hero::suspend(Hold hold) {
-  if (side_.inControl) holds = 0;
-  holds |= bit(hold);
-  side_.inControl = false;
+void Hero::suspend(Hold holder) {
+  side_.hold(holder);
   onStir();
 }
 
-void Hero::resume(Hold hold) {
-  holds &= ~bit(hold);
-  if (holds == 0 && !side_.dead) side_.inControl = true;
+void Hero::resume(Hold holder) {
+  if (!side_.letGo(holder) || !std::exchange(gateOwed, false)) return;
+  if (hasWeapons()) side_.firingGate = true;
 }
 
-void Hero::seize(Hold hold) {
-  suspend(hold);
+void Hero::seize(Hold holder) {
+  suspend(holder);
   side_.firingGate = false;
   ResetAxis();
 }
 
-void Hero::release(Hold hold) {
-  resume(hold);
-  if (side_.dead || !hasWeapons()) return;
-  side_.firingGate = true;
+void Hero::release(Hold holder) {
+  gateOwed = true;
+  resume(holder);
+}
+
+void Hero::releaseAll() {
+  const bool silenced = (shieldHolders & ~HeroSide::bit(Hold::Opening)) != 0;
+  shieldHolders = godModeHolders = 0;
+  colisionadorSpecialMove.setActive(false);
+  if (silenced) RunState::sonidoDisparos = true;
+  endPowerUpGodMode();
+  side_.letGoOfAll();
+  gateOwed = false;
+  if (side_.inControl && hasWeapons()) side_.firingGate = true;
+}
+
+void Hero::guard(Hold holder, unsigned guards) {
+  if (guards & kShield) {
+    shieldHolders |= HeroSide::bit(holder);
+    colisionadorSpecialMove.setActive(true);
+    if (holder != Hold::Opening) RunState::sonidoDisparos = false;  // The level's opening leaves the enemy heard.
+  }
+  if (guards & kGodMode) {
+    godModeHolders |= HeroSide::bit(holder);
+    side_.godMode = true;
+  }
+}
+
+void Hero::unguard(Hold holder, unsigned guards) {
+  const unsigned mine = HeroSide::bit(holder);
+  const unsigned opening = HeroSide::bit(Hold::Opening);
+  if ((guards & kShield) && (shieldHolders & mine)) {
+    shieldHolders &= ~mine;
+    if (shieldHolders == 0) colisionadorSpecialMove.setActive(false);
+    if (holder != Hold::Opening && (shieldHolders & ~opening) == 0) RunState::sonidoDisparos = true;
+  }
+  if ((guards & kGodMode) && (godModeHolders & mine) && !(godModeHolders &= ~mine)) endPowerUpGodMode();
 }
 
 Routine Hero::ControlJugadorOff() {
@@ -166,13 +193,8 @@ void Hero::standIdle() {
   animator().setBool("idle", true);
 }
 
-void Hero::setShielded(bool shielded) {
-  colisionadorSpecialMove.setActive(shielded);
-  RunState::sonidoDisparos = !shielded;
-}
-
-void Hero::endGodMode() {
-  if (!controlModoDios) side_.godMode = false;
+void Hero::endPowerUpGodMode() {
+  if (!controlModoDios && godModeHolders == 0) side_.godMode = false;
 }
 
 bool Hero::canBeHurt() const { return !side_.immortal && !side_.godMode && !side_.dead && !isHeldBy(Hold::LevelEnd); }
@@ -183,14 +205,14 @@ void Hero::rideAlongUnseen() {
   seize(Hold::Aboard);
   setVisible(false);
   showMarker(false);
-  side_.godMode = true;
+  guard(Hold::Aboard, kGodMode);
 }
 
 void Hero::stepOff(Vec2 where) {
   object().setPosition(where);
   setVisible(true);
   showMarker(true);
-  endGodMode();
+  unguard(Hold::Aboard);
   release(Hold::Aboard);
 }
 void Hero::restoreOrder() { sprite().setOrder(ordenInicial); }

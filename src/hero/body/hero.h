@@ -8,8 +8,9 @@ namespace kordo {
 /// What Kordo starts each life with, on easy.
 inline constexpr int kHearts = 6;
 
-/// Why a hero takes no input for now. Holds overlap: input returns when the last of them ends.
-enum class Hold { Opening, Throw, Roll, Wince, KnockDown, Blast, Script, Death, LevelEnd, Aboard };
+/// What a hold may keep around him while it lasts, or a while after: the shield that enemy shots pass by (which also
+/// silences them), and god mode.
+enum Guard : unsigned { kShield = 1, kGodMode = 2, kBothGuards = kShield | kGodMode };
 
 /// What both heroes are at heart: someone who walks, faces where he aims, and can be taken out of the player's hands.
 /// Everything else that he does is a `HeroPart` on the same object.
@@ -22,22 +23,26 @@ public:
   /// The first hero fights the prison mission bare-handed.
   bool hasWeapons() const;
 
-  void suspend(Hold hold);
-  /// Ends a hold. A living hero with no other gets his input back.
-  void resume(Hold hold);
-  bool isHeldBy(Hold hold) const { return (holds & bit(hold)) != 0; }
+  void suspend(Hold holder);
+  /// Ends a hold. A living hero whom nobody else holds gets his input back.
+  void resume(Hold holder);
+  bool isHeldBy(Hold holder) const { return side_.isHeldBy(holder); }
   /// Takes input, weapons and momentum away.
-  void seize(Hold hold);
-  /// The reverse of `seize`.
-  void release(Hold hold);
+  void seize(Hold holder);
+  /// The reverse of `seize`: his weapons come back with his input, when the last hold ends.
+  void release(Hold holder);
+  /// Nothing holds or guards him any more: a new life.
+  void releaseAll();
+
+  /// Guards him for `holder`'s sake, until it calls `unguard`. Each guard lasts while any holder keeps it.
+  void guard(Hold holder, unsigned guards);
+  void unguard(Hold holder, unsigned guards = kBothGuards);
+  /// The power-up's god mode ends; a hold's stays.
+  void endPowerUpGodMode();
   /// Stops him until input is read again.
   void ResetAxis();
   void standIdle();
 
-  /// Keeps enemy shots off him, and silences them.
-  void setShielded(bool shielded);
-  /// Leaves god mode alone while the power-up owns it.
-  void endGodMode();
   bool canBeHurt() const;
 
   void setVisible(bool visible);
@@ -84,8 +89,6 @@ protected:
   virtual void steer() = 0;
 
 private:
-  static constexpr unsigned bit(Hold hold) { return 1u << static_cast<unsigned>(hold); }
-
   Routine opening();
   Routine ControlJugadorOff();
   void followInput();
@@ -94,7 +97,9 @@ private:
   const HeroSide& side_;
   ObjectRef kordoCara;
   ObjectRef indicador;
-  unsigned holds = 0;
+  unsigned shieldHolders = 0;
+  unsigned godModeHolders = 0;
+  bool gateOwed = false;  // A hold that took his weapons has ended while another still holds him.
   int ordenInicial = 0;
 };
 

@@ -54,7 +54,10 @@ private:
     }
   }
 
-  void FinControlModoDios() { hero().controlModoDios = side().godMode = false; }
+  void FinControlModoDios() {
+    hero().controlModoDios = false;
+    hero().endPowerUpGodMode();
+  }
 
   void HsvTrue() {
     object().send("SetLineActive", false);

@@ -13,7 +13,7 @@ constexpr int kHudFuneral = 3;  // What "FadeExit" takes in place of a hero's nu
 }  // namespace
 
 Routine CoopDeath::sequence() {
-  side().godMode = true;
+  hero().guard(Hold::Death, kGodMode);
   hero().showMarker(false);
   setSolid(false);
   const HeroSide& payer = side().spareLives > 0 ? side() : side().partner();

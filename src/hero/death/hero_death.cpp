@@ -24,7 +24,8 @@ void HeroDeath::describe(Type<HeroDeath>& type) {
 /// Death whatever the hearts, as under a tank.
 void HeroDeath::MuertePlayerConEasy() {
   if (hero().canBeHurt()) return die();
-  if (!RunState::cooperativo) get<SoloDeath>().settleScore();
+  // Only a dead hero's checkpoint score is settled: one whom the bump leaves standing earns nothing by it.
+  if (!RunState::cooperativo && side().dead) get<SoloDeath>().settleScore();
 }
 
 void HeroDeath::die() {
@@ -54,10 +55,7 @@ void HeroDeath::rise() {
   hero().standIdle();
   showCinder(false);
   side().dead = side().heldByCrocodile = false;
-  side().inControl = true;  // Nothing that held him when he died holds him now.
-  hero().release(Hold::Death);
-  hero().setShielded(false);
-  hero().endGodMode();
+  hero().releaseAll();  // Nothing that held him when he died holds him now.
 }
 
 void HeroDeath::bleed(Vec2 offset) const { spawn(sangrePrefab, position() + offset); }

@@ -63,7 +63,7 @@ void SoloDeath::settleScore() {
 
 Routine SoloDeath::sequence() {
   WeaponState::_punteroOff = true;
-  hero().setShielded(true);
+  hero().guard(Hold::Death, kShield);
   hero().tellHud("BaileSonido");
   if (!hasSpareLife()) hero().tellCamera("ZoomTrueMuerteKordo");
   co_await wait(kShockTime);

@@ -63,9 +63,11 @@ private:
   }
 
   void onTriggerEnter(Collider& other) override {
+    // While the slots are not on the screen the crate stays shut, and keeps its power-up for later.
     if (hecho || !other.hasTag(tag::Caida) || !canvasPowerUp || !canvasPowerUp.isActive()) return;
     ManagerPowerUp& bar = canvasPowerUp.get<ManagerPowerUp>();
-    if (!bar.hasRoom()) return;
+    sinHueco = !bar.hasRoom();
+    if (sinHueco) return;
     bar.ActivarPowerUp(kind());
     open();
     powerCogido->playUnlessPlaying();
@@ -77,7 +79,7 @@ private:
   void onTriggerExit(Collider& other) override {
     if (!other.hasTag(tag::Caida)) return;
     if (hecho) return flatten();
-    if (_error || powerError->isPlaying()) return;
+    if (!std::exchange(sinHueco, false) || _error || powerError->isPlaying()) return;
     powerError->play();
     _error = true;
     callLater(kErrorPause, [this] { _error = false; });
@@ -97,6 +99,7 @@ private:
   bool respawn = false;
   bool IsInHardLevel = false;
   bool _error = false;
+  bool sinHueco = false;  // The hero came with every slot full, and is told so as he leaves.
   Ref<AudioSource> powerCogido;
   Ref<AudioSource> powerError;
   ObjectRef bocadilloInvulnerable;

@@ -64,6 +64,7 @@ private:
   static constexpr float kSmallScale = 0.9f;
   static constexpr float kLargeScale = 1.2f;
   static constexpr float kScaleSpeed = 2;
+  static constexpr Seconds kRetryTime = 0.5s;
 
   struct Effect {
     bool& running;
@@ -133,6 +134,11 @@ private:
   }
 
   void LiberarHueco() {
+    // A dead hero keeps his slot and its effect. In co-op he rises again, and then the slot frees itself.
+    if (HeroState::_muerte) {
+      callLater(kRetryTime, &PowerUpOn::LiberarHueco, OnSwitchOff::Continue);
+      return;
+    }
     object().childAt(0).setActive(false);
     object().findInParents<ManagerPowerUp>()->LiberarHueco(hueco);
     powerUpSeleccionado->Comprobar();

@@ -16,19 +16,18 @@ void HeroGags::describe(Type<HeroGags>& type) {
 }
 
 void HeroGags::begin() {
-  hero().seize(Hold::Script);
+  ++scenes;
+  hero().seize(Hold::Gag);
   hero().standIdle();
-  hero().setShielded(true);
-  side().godMode = true;
+  hero().guard(Hold::Gag, kBothGuards);
 }
 
 Routine HeroGags::finish(Seconds grace) {
-  hero().release(Hold::Script);
+  hero().release(Hold::Gag);
   RunState::sonidoDisparos = true;
+  const int scene = scenes;
   co_await wait(grace);
-  if (hero().isHeldBy(Hold::Script)) co_return;  // The next scene has begun, and will end its own protection.
-  hero().colisionadorSpecialMove.setActive(false);
-  hero().endGodMode();
+  if (scene == scenes) hero().unguard(Hold::Gag);  // Otherwise the next gag has begun, and keeps him safe itself.
 }
 
 void HeroGags::handOver(ObjectRef gag, Name reply) {

@@ -26,6 +26,8 @@ private:
   void GagRehen1Nivel2Fin(ObjectRef gag) { takeBack(gag, kLongGrace); }
   void GagRehen2Nivel2Fin();
   void GagETFin(ObjectRef gag) { takeBack(gag, kShortGrace); }
+
+  int scenes = 0;  // Gags begun.
 };
 
 }  // namespace kordo

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/storage/storage.h"
 #include "foundation/flow/level_loader.h"
 #include "foundation/flow/scene_fade.h"
 #include "foundation/scene_names.h"
@@ -17,7 +18,7 @@ constexpr Seconds kBeat = 1s;  // Between the steps of the sequence.
 
 /// Where a co-op game goes after each mission. It has no result screens or briefings to lead it on.
 constexpr Name kAfterMission[] = {scene::Nivel2Intro, scene::Nivel3Intro, scene::Nivel4Intro,
-                                  scene::Nivel5,      scene::Nivel6Intro, scene::Menu};
+                                  scene::Nivel5,      scene::Nivel6Intro, scene::EndCredits};
 
 int mission() { return scene::missionNumber(sceneName()); }
 
@@ -47,11 +48,13 @@ protected:
 
   void FinalNivel() {
     if (std::exchange(finNivel, true)) return;
+    // What the mission's end stores, from the mission reached to the result screen's records, is kept as one.
+    store().beginBatch();
     removeTombstones();
     hero().suspend(Hold::LevelEnd);
     hero().ResetAxis();
     hero().standIdle();
-    hero().setShielded(true);
+    hero().guard(Hold::LevelEnd, kShield);
     start(celebrate());
   }
 
@@ -132,7 +135,7 @@ private:
 
   Routine celebrate() override {
     hero().tellCamera("OcultarPuntero");
-    if (!RunState::cooperativo && mission() > 0) store().setString("mision", fmt::format("nivel{}", mission()));
+    if (mission() > 0) store().setString("mision", fmt::format("nivel{}", mission()));
     // The last mission has no result screen to stop the clock, and the credits report its time.
     if (mission() == 6) tellClock("ActivarTextoCounterTime");
     salidaAudio = true;

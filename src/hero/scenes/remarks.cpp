@@ -84,7 +84,7 @@ private:
   }
 
   Routine QuejaPlayer() {
-    hero().suspend(Hold::Script);
+    hero().suspend(Hold::Complaint);
     hero().ResetAxis();
     for (const Name action : {Name("lanzarGranada"), Name("caida"), Name("sleep")}) animator().setBool(action, false);
     hero().standIdle();
@@ -94,11 +94,11 @@ private:
     co_await wait(kLong);
     act("queja", queja, false);
     hero().rifle.send("VengaFalse");
-    hero().resume(Hold::Script);
+    hero().resume(Hold::Complaint);
   }
 
   void Pescando() {
-    hero().seize(Hold::Script);
+    hero().seize(Hold::Fishing);
     act("pesca", pesca, true);
     hero().showFace("alegre");
     callLater(kFishingTime, &HeroRemarks::FinPesca);
@@ -107,7 +107,7 @@ private:
   void FinPesca() {
     act("pesca", pesca, false);
     hero().showFace("normal");
-    hero().release(Hold::Script);
+    hero().release(Hold::Fishing);
   }
 
   void act(Name pose, ObjectRef bubble, bool acting) {

@@ -20,7 +20,7 @@ public:
     type.field("parte2", &Self::parte2);
     type.message("NuevoTarget", &Self::NuevoTarget);
     type.message("TargetMuerto", &Self::TargetMuerto);
-    type.message("ColisionadorFinNivel", [](Self& self) { self.setShielded(true); });
+    type.message("ColisionadorFinNivel", [](Self& self) { self.hero().guard(Hold::LevelEnd, kShield); });
     type.message("ColisionadorSpecialTrue", [](Self& self) { self.setShielded(true); });
     type.message("ColisionadorSpecialFalse", [](Self& self) { self.setShielded(false); });
   }
@@ -61,9 +61,9 @@ private:
     phase = Phase::Charging;
     target = std::exchange(marked, {});
     opcion = randomInt(0, std::ssize(kFinishers));
-    RunState::_golpeEspecial = side().godMode = true;
-    hero().seize(Hold::Script);
-    setShielded(true);
+    RunState::_golpeEspecial = true;
+    hero().seize(Hold::SpecialMove);
+    setShielded(true, kBothGuards);
     hero().tellCamera("CamaraDownFalse");
     hero().tellCamera("ZoomTrue");
     parte1->play();
@@ -116,15 +116,18 @@ private:
     hero().tellCamera("ZoomFalse");
     hero().tellCamera("CamaraDownTrue");
     co_await wait(kControlDelay);
-    hero().release(Hold::Script);
+    hero().release(Hold::SpecialMove);
     co_await wait(kGraceTime - kControlDelay);
-    setShielded(false);
-    hero().endGodMode();
+    setShielded(false, kBothGuards);
     phase = Phase::Watching;
   }
 
-  void setShielded(bool shielded) {
-    hero().setShielded(shielded);
+  void setShielded(bool shielded, unsigned guards = kShield) {
+    if (shielded) {
+      hero().guard(Hold::SpecialMove, guards);
+    } else {
+      hero().unguard(Hold::SpecialMove, guards);
+    }
     coliderSorprendido.setActive(shielded);
   }
 

@@ -26,8 +26,8 @@ private:
       logInfo("Croc feeding");
       get<PlayerPcAnimationManager>().onCrocFeeding();
     }
-    hero().seize(Hold::Script);
-    hero().setShielded(true);
+    hero().seize(Hold::Crocodile);
+    hero().guard(Hold::Crocodile, kShield);
     side().heldByCrocodile = true;
     callLater(kSwallowTime, &HeroTraps::SPRDisable);
   }
@@ -43,8 +43,8 @@ private:
     side().heldByCrocodile = false;
     hero().setVisible(true);
     hero().restoreOrder();
-    hero().setShielded(false);
-    hero().release(Hold::Script);
+    hero().unguard(Hold::Crocodile);
+    hero().release(Hold::Crocodile);
   }
 
   /// The crocodile has bitten. In co-op it lets go by itself, and stays dangerous.
@@ -54,7 +54,7 @@ private:
   }
 
   void PalmeraTrampa(ObjectRef noose) {
-    hero().seize(Hold::Script);
+    hero().seize(Hold::PalmSnare);
     hero().tellCamera(hero().isFirst() ? Name("OcultarPuntero") : Name("OcultarPuntero2"));
     hero().setVisible(false);
     object().setPosition(noose.position());
@@ -68,8 +68,8 @@ private:
 
   void PalmeraFin() {
     hero().tellCamera(hero().isFirst() ? Name("MostrarPuntero") : Name("MostrarPuntero2"));
-    hero().release(Hold::Script);
-    hero().endGodMode();
+    hero().release(Hold::PalmSnare);
+    hero().unguard(Hold::PalmSnare);
     RunState::sonidoDisparos = true;
     if (side().dead) return;
     hero().setVisible(true);

@@ -5,6 +5,7 @@
 #include "engine/graphics/drawing.h"
 #include "engine/host/host.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
 #include "foundation/input/device_hints.h"
 #include "foundation/input/input_interpreter.h"
 #include "foundation/scene_names.h"
@@ -124,7 +125,7 @@ void Rifle2D::aim() {
 void Rifle2D::onLateFrame() {
   if (_punteroOff) {
     punteroReseted = false;
-  } else if (!RunState::pausa) {
+  } else if (!RunState::pausa && !ui().isModalShown()) {  // It is drawn over everything, screens too.
     drawCrosshair();
   }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/template_loading.h"
 #include "engine/storage/storage.h"
+#include "engine/storage/stored_json.h"
 
 namespace kordo {
 namespace {
@@ -50,21 +51,22 @@ void LocalProfile::signIn(Done done) {
 }
 
 void LocalProfile::load() {
-  const std::optional<std::string> text = userFiles().read(kProfileFile);
-  if (!text) return;
-  try {
-    const auto json = nlohmann::json::parse(*text);
-    if (!json.is_object()) return userFiles().setAside(kProfileFile);
-    readSection(json, "achievements", achievements_,
-                [](double percent) { return std::clamp(percent, 0.0, kUnlocked); });
-    readSection(json, "leaderboards", leaderboards_, [](std::int64_t best) { return best; });
-    readSection(json, "events", events_, [](std::uint64_t count) { return count; });
-  } catch (const nlohmann::json::exception&) {
+  userFiles().readKept(kProfileFile, [this](const std::string& text) {
+    std::string problem;
+    const std::optional<nlohmann::json> json = parseStoredJson(text, problem);
+    if (!json || !json->is_object()) {
+      logWarning("{} cannot be read: {}", kProfileFile, json ? "it is no profile" : problem);
+      return false;
+    }
     achievements_.clear();
     leaderboards_.clear();
     events_.clear();
-    userFiles().setAside(kProfileFile);
-  }
+    readSection(*json, "achievements", achievements_,
+                [](double percent) { return std::clamp(percent, 0.0, kUnlocked); });
+    readSection(*json, "leaderboards", leaderboards_, [](std::int64_t best) { return best; });
+    readSection(*json, "events", events_, [](std::uint64_t count) { return count; });
+    return true;
+  });
 }
 
 bool LocalProfile::save() const {

@@ -184,7 +184,14 @@ public:
 private:
   using Buttons = List<Ref<Button>>;
 
-  void SeleccionDeBotonAutomatica() {
+  /// The press that opens a panel asks before the panel is open: look once the frame's presses have done their work.
+  void SeleccionDeBotonAutomatica() { asked = true; }
+
+  void onLateFrame() override {
+    if (std::exchange(asked, false)) selectMainButton();
+  }
+
+  void selectMainButton() {
     for (int panel = 0; const Buttons* others : {&conjuntoBotones1, &conjuntoBotones2, &conjuntoBotones3}) {
       Button& main = *botonesPrincipales[panel++];
       if (!main.object().isActive()) continue;
@@ -195,6 +202,7 @@ private:
 
   Buttons botonesPrincipales;
   Buttons conjuntoBotones1, conjuntoBotones2, conjuntoBotones3;
+  bool asked = false;
 };
 
 /// Dims and disables a nightmare button until the game has been finished on easy.

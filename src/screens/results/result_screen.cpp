@@ -68,11 +68,12 @@ private:
     logInfo("La comprobacion se realiza en {}", MissionRecord::difficulty());
     const int mission = scene::missionNumber(sceneName());
     if (mission == 0) logInfo("No está definido este nivel en Canvas Pantalla Tiempo");
-    if (mission == 0 || mission > std::ssize(kAchievements)) return;
-
-    if (mission <= MissionRecord::kLastRated) keepIfBest(mission);
-    MissionRecord(mission).markCompleted();
-    report(mission);
+    if (mission > 0 && mission <= std::ssize(kAchievements)) {
+      if (mission <= MissionRecord::kLastRated) keepIfBest(mission);
+      MissionRecord(mission).markCompleted();
+      report(mission);
+    }
+    store().endBatch();  // The mission's outcome is whole.
   }
 
   void keepIfBest(int mission) {
@@ -116,6 +117,7 @@ public:
   void onCreate() override {
     get<Text>().setNumber(RunState::score);
     if (!object().parent() || object().parent().name() != "Canvas Pantalla Tiempo Nivel") return;
+    store().beginBatch();  // Some ends of a mission show their result first: the time and flag follow.
     const std::string key = fmt::format("{}score{}", sceneName(), MissionRecord::difficulty());
     if (RunState::score < store().getInt(key)) return;
     logInfo("Se ha producido un nuveo RECORD de Puntos en = {} en {} = {}", sceneName(), MissionRecord::difficulty(),

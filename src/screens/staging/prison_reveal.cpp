@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "foundation/sound/level_music.h"
-#include "foundation/state/hero_state.h"
+#include "foundation/state/hero_side.h"
 #include "foundation/state/weapon_state.h"
 #include "foundation/switches.h"
 #include "foundation/tags.h"
@@ -44,7 +44,7 @@ private:
   }
 
   Routine ZoomPrision() {
-    HeroState::controlJugador = false;
+    firstHero().hold(Hold::PrisonGate);
     player.send("ResetAxis");
     co_await nextPhysicsStep();
     camaraZoom.get<Animator>().setBool("StartZoom", true);
@@ -65,7 +65,7 @@ private:
   void DevolverControlKordo() {
     setAllActive({camaraZoom, fondosBlancos}, false);
     WeaponState::_punteroOff = false;
-    HeroState::controlJugador = true;
+    firstHero().letGo(Hold::PrisonGate);
     hecho = true;  // A hero who has not arrived by now must not be pulled back for ever.
   }
 

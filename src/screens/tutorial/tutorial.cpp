@@ -36,6 +36,7 @@ private:
   static constexpr Seconds updateTime = 0.4s;
   static constexpr Seconds kRemovalDelay = 3s;
   static constexpr float kHeldDeflection = 0.5f;
+  static constexpr float kCoopShift = 50;  // Canvas pixels to the left.
 
   static bool isDone(std::string_view step) { return store().getString(step) == "true"; }
   static bool isHeld(const SistemaControlMovil& zone) {
@@ -44,6 +45,7 @@ private:
 
   void onCreate() override {
     if (isDone(kFired) || sceneName() != scene::Nivel1) return dismiss();
+    if (RunState::cooperativo) makeRoomForThePartner();
     if (!isDone(kAimed) && !isDone(kMoved)) return;
     playerMoveTutorial.setActive(false);
     (isDone(kAimed) ? fireTutorial : targetMoveTutorial).setActive(true);
@@ -80,6 +82,13 @@ private:
     panel.setActive(false);
     store().setString(step, "true");
     nextPanel ? nextPanel.setActive(true) : object().destroy(kRemovalDelay);
+  }
+
+  /// His weapon bar stands at the bottom right, just where a panel would cover its first slot.
+  void makeRoomForThePartner() const {
+    for (const ObjectRef& panel : {playerMoveTutorial, targetMoveTutorial, fireTutorial, rotateTutorial}) {
+      panel.setLocalPosition(panel.localPosition() - Vec2{kCoopShift, 0});
+    }
   }
 
   void dismiss() {

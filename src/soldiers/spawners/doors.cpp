@@ -51,7 +51,7 @@ protected:
       bunkerRojo.setActive(true);
       callLater(kFlashTime, [this] { bunkerRojo.setActive(false); });
     }
-    isWornOut() ? ExplosionPuerta() : addDamage(1);
+    isWornOut() ? blowDown() : addDamage(1);
   }
 
   void addDamage(int damage) {
@@ -61,10 +61,17 @@ protected:
 
   bool isWornOut() const { return contador >= damageBullet; }
 
-  void ExplosionPuerta() {
-    if (_enemyDead) return;
+  /// The fire, the blast wave and the wreck's look, and no more: after a barrel's blast beside it, the door stands and
+  /// goes on letting soldiers out, though shots no longer find it.
+  virtual void ExplosionPuerta() {
     blowUp();
     callLater(animationTime, [this] { animator().setEnabled(false); });
+  }
+
+  /// A blow that the door does not survive.
+  void blowDown() {
+    if (_enemyDead) return;
+    ExplosionPuerta();
     enemyDead();
   }
 
@@ -115,9 +122,7 @@ public:
       takeBullet();
     } else if (other.hasTag(tag::Bazoka)) {
       other.object().destroy();
-      ExplosionPuerta();
-    } else if (other.hasTag(tag::Tnt)) {
-      ExplosionPuerta();
+      blowDown();
     } else if (const int damage = grenadeDamage(other.tag()); damage > 0 && !_enemyDead) {
       other.object().destroy();
       takeGrenade(damage);
@@ -257,13 +262,17 @@ public:
   }
 
   void onTriggerEnter(Collider& other) override {
-    if (other.hasTag(tag::Tnt, tag::Bazoka)) ExplosionPuerta();
+    if (other.hasTag(tag::Tnt, tag::Bazoka)) blowDown();
     if (!other.hasTag(tag::Bullet)) return;
     other.object().destroy();
     if (!_enemyDead) takeBullet();
   }
 
 private:
+  void ExplosionPuerta() override {
+    if (!_enemyDead) Door::ExplosionPuerta();
+  }
+
   void InstanciandoOn() { keepReleasing(&IAPuertaRespawn::InstanciarEnemyRespawn); }
   void InstanciandoOff() { cancelCall(&IAPuertaRespawn::InstanciarEnemyRespawn); }
 

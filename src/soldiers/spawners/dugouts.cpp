@@ -19,7 +19,8 @@ public:
     type.field("parentTransform", &Trampilla::parentOfSoldiers, optional);
     type.message("InstanciarEnemyRespawn", &Trampilla::InstanciarEnemyRespawn);
     type.message("ActivarBool", [](Trampilla& hatch) { hatch.animator().setBool(kOpen, true); });
-    type.message("ExplosionPuerta", &Trampilla::ExplosionPuerta);
+    // A barrel blown beside it leaves the hatch working.
+    type.message("ExplosionPuerta", [](Trampilla& hatch) { hatch.blowUp(); });
     type.message("enemyDead", &Trampilla::enemyDead);
     for (const Name harmless : {Name("Dañado"), Name("Huir"), Name("DesplazarEnemy")}) type.ignore(harmless);
   }
@@ -33,7 +34,8 @@ public:
   void onTriggerEnter(Collider& other) override {
     if (!other.hasTag(tag::Bazoka, tag::Granada, tag::GranadaNew, tag::Tnt)) return;
     other.object().destroy();
-    ExplosionPuerta();
+    blowUp();
+    enemyDead();
   }
 
 private:
@@ -44,11 +46,6 @@ private:
       release();
     }
     animator().setBool(kOpen, contadorEnemy < numeroEnemy);
-  }
-
-  void ExplosionPuerta() {
-    blowUp();
-    enemyDead();
   }
 
   void enemyDead() {

@@ -2,7 +2,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/line_cast.h"
 #include "foundation/state/hero_side.h"
-#include "foundation/state/run_state.h"
 #include "foundation/tags.h"
 #include "soldiers/trenches/dug_in.h"
 
@@ -32,7 +31,12 @@ public:
     type.field("caida", &Self::caida);
     type.field("porrazo", &Self::porrazo, optional);
     type.field("enemigoTren", &Self::enemigoTren);
-    type.message("enemyDead", &Self::enemyDead);
+    type.field("muereConSuPuesto", &Self::muereConSuPuesto);
+    // Blasts say "enemyDead" to all they reach, and only a bullet or a grenade's touch kills him: the message is for
+    // the hut that he mans, which takes him down with it.
+    type.message("enemyDead", [](Self& self) {
+      if (self.muereConSuPuesto) self.enemyDead();
+    });
     for (const Name message : {Name("Huir"), Name("DesplazarEnemy"), Name("PermisoGranada")}) type.ignore(message);
   }
 
@@ -50,7 +54,7 @@ private:
     watch(tag::PlayerWeapon);
     targetPlayer = findByTag(tag::Player);
     logIfNoCries(clipMuerteAudio);
-    muerteAudio->scaleVolume(RunState::__music);
+    // His cry is an effect and follows the effects setting like every other; the music's would silence it.
     if (_caida) waypoint.setParent({});
   }
 
@@ -133,6 +137,7 @@ private:
   Ref<AudioSource> muerteAudio;
   List<Sound> clipMuerteAudio;
   bool noTieneQueDisparar = false;
+  bool muereConSuPuesto = false;  // He mans a hut, and falls when it does.
 
   bool _caida = false;  // He tumbles from his perch when killed.
   bool enemigoTren = false;

@@ -36,8 +36,11 @@ private:
     co_await wait(2s);
     co_await say(globoKordo, 0, 3s);
     get<Collider>().setEnabled(true);
+    hideBubble(globoKordo);
     co_await say(globoRehen, 1, 3s);
+    hideBubble(globoRehen);
     co_await say(globoKordo, 2, 3s);
+    hideBubble(globoKordo);
     co_await say(globoRehen, 1, 3s);
     CortarAnimacion();
     unlockAchievement("Phone… Home!");

@@ -11,13 +11,12 @@ bool isKordoOnFoot(const Collider& other) {
   return isKordo(other) && !theHero().object().get<Animator>().getBool("rotar");
 }
 
-void giveKordoBack() {
+void giveKordoBack(Hold holder) {
   Hero& hero = theHero();
-  hero.release(Hold::Script);
+  hero.release(holder);
+  hero.unguard(holder);
   if (HeroState::_muerte) return;
   hero.setVisible(true);
-  hero.setShielded(false);
-  hero.endGodMode();
   WeaponState::_punteroOff = false;
 }
 
@@ -35,7 +34,7 @@ void popUp(ObjectRef object) {
 void Gag::describe(Type<Gag>& type) {
   type.field("spriteSP", &Gag::spriteSP);
   type.field("spriteEN", &Gag::spriteEN);
-  type.field("voices", &Gag::voices);
+  type.field("voices", &Gag::voices, optional);
   type.field("voice", &Gag::voice);
   type.field("cast", &Gag::cast);
 }
@@ -58,7 +57,7 @@ void Gag::raiseCurtain() {
 void Gag::dropCurtain() {
   playing = false;
   stopRoutines();
-  hideBubble();
+  hideBubbles();  // Once the scene is over, nobody is left to say them.
   voice->stop();
   cue(kCurtainCue);
   skipButton.setActive(false);
@@ -72,18 +71,29 @@ void Gag::bringOnActor() const {
   actor.get<SpriteRenderer>().setEnabled(!player.get<SpriteRenderer>().isEnabled());
 }
 
-Wait Gag::say(ObjectRef bubble, int picture, Seconds time) {
-  hideBubble();
-  shownBubble = bubble;
+Routine Gag::say(ObjectRef bubble, int picture, Seconds time) {
   bubble.setActive(true);
-  bubble.get<SpriteRenderer>().setSprite((RunState::idioma == kSpanish ? spriteSP : spriteEN)[picture]);
-  voice->play(voices[picture]);
-  cue(picture);
-  return wait(time);
+  co_await nextPhysicsStep();
+  show(bubble, picture);
+  co_await wait(time);
 }
 
-void Gag::hideBubble() {
-  if (shownBubble) std::exchange(shownBubble, {}).setActive(false);
+void Gag::show(ObjectRef bubble, int picture) {
+  bubble.setActive(true);
+  if (std::ranges::find(shownBubbles, bubble) == shownBubbles.end()) shownBubbles.push_back(bubble);
+  bubble.get<SpriteRenderer>().setSprite((RunState::idioma == kSpanish ? spriteSP : spriteEN)[picture]);
+  if (!voices.empty()) voice->play(voices[picture]);
+  cue(picture);
+}
+
+void Gag::hideBubble(ObjectRef bubble) {
+  bubble.setActive(false);
+  bubble.get<SpriteRenderer>().setSprite({});  // So that it cannot pop up again with the line it had.
+  std::erase(shownBubbles, bubble);
+}
+
+void Gag::hideBubbles() {
+  for (const ObjectRef bubble : std::vector(shownBubbles)) hideBubble(bubble);
 }
 
 void Gag::cue(int line) const {

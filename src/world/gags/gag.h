@@ -14,15 +14,15 @@ bool isKordo(const Collider& other);
 /// The same, unless he is rolling.
 bool isKordoOnFoot(const Collider& other);
 /// Ends a scene at once: he is seen, moves and fires again, and can be hurt.
-void giveKordoBack();
+void giveKordoBack(Hold holder = Hold::Gag);
 void unlockAchievement(const std::string& key);
 /// Turns a figure that is drawn facing right. Its bubbles stay readable.
 void turnTowards(ObjectRef figure, Vec2 point);
 /// Switches an object on afresh, so that its animation and sound start over.
 void popUp(ObjectRef object);
 
-/// A comic scene told in speech bubbles, one at a time: the speakers stand close enough for two bubbles to cover each
-/// other, so a line's bubble goes when the next is said. It never plays in co-op.
+/// A comic scene told in speech bubbles. A bubble keeps its last line up until the scene hides it, so the speakers
+/// stand far enough apart for their bubbles to be read side by side. It never plays in co-op.
 class Gag : public Component {
 public:
   static void describe(Type<Gag>& type);
@@ -40,12 +40,17 @@ protected:
   /// Puts the actor where the hero is. He only shows if the hero is hidden.
   void bringOnActor() const;
 
-  /// Shows and speaks a line, cues the cast with its number, and gives the time to wait for.
-  Wait say(ObjectRef bubble, int picture, Seconds time = 0s);
-  void hideBubble();
+  /// Pops the bubble up, gives it the line a physics step later, speaks it, cues the cast with its number, and then
+  /// waits for the time given.
+  Routine say(ObjectRef bubble, int picture, Seconds time = 0s);
+  /// Gives the bubble its line at once.
+  void show(ObjectRef bubble, int picture);
+  void hideBubble(ObjectRef bubble);
+  void hideBubbles();
 
   ObjectRef actor;
   ObjectRef skipButton;
+  Ref<AudioSource> voice;
 
 private:
   static constexpr int kCurtainCue = 99;
@@ -53,10 +58,9 @@ private:
   void cue(int line) const;
 
   List<Sprite> spriteSP, spriteEN;
-  List<Sound> voices;  // One for each picture.
-  Ref<AudioSource> voice;
+  List<Sound> voices;        // One for each picture, or none.
   List<Ref<Animator>> cast;  // Each has the int "linea".
-  ObjectRef shownBubble;
+  std::vector<ObjectRef> shownBubbles;
   bool playing = false;
 };
 

@@ -125,7 +125,6 @@ private:
     actorAnimator->setTrigger("hablar");
     actorAnimator->setBool("idle2", true);
     co_await say(actorBubble, 3, 4s);
-    hideBubble();
     moverRehen = true;
     rehenAnimator->setBool("correr", true);
   }
@@ -275,17 +274,22 @@ private:
 
   Routine converse() override {
     co_await say(hostageBubble, 0, 5s);
+    mirror(true);  // Kordo's line leans away from the prisoner's, which is still up.
     co_await say(actorBubble, 3, 5s);
     co_await say(hostageBubble, 1, 5s);
     co_await say(hostageBubble, 2, 5s);
     dropCurtain();
     tellHero("GagRehen21Nivel2Fin");
+    mirror(false);
   }
 
+  void mirror(bool mirrored) const { actorBubble.get<SpriteRenderer>().setFlipX(mirrored); }
+
   void cutShort() override {
+    mirror(false);
     tellHero("GagRehen21Nivel2Fin");
     WeaponState::_punteroOff = false;
-    theHero().setShielded(false);
+    theHero().unguard(Hold::Gag, kShield);
   }
 };
 

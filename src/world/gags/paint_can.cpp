@@ -12,6 +12,7 @@ public:
     type.field("kordoText", &PaintCanGag::kordoText);
     type.field("splat", &PaintCanGag::splat);
     type.field("paintExplotion", &PaintCanGag::paintExplotion);
+    type.field("kordotalk", &PaintCanGag::kordotalk);
     type.message("ExitGag", &PaintCanGag::ExitGag);
   }
 
@@ -38,9 +39,14 @@ private:
     splat.setActive(isPlaying());
   }
 
+  /// He mumbles once through the paint, and his bubble goes on with what he means.
   Routine dialogue() {
     co_await wait(2s);
-    for (int line = 0; line < std::ssize(kLineTimes); ++line) co_await say(kordoText, line, kLineTimes[line]);
+    voice->play(kordotalk);
+    for (int line = 0; line < std::ssize(kLineTimes); ++line) {
+      show(kordoText, line);
+      co_await wait(kLineTimes[line]);
+    }
     ExitGag();
   }
 
@@ -54,6 +60,7 @@ private:
   ObjectRef kordoText;
   ObjectRef splat;  // The paint on his face.
   Sound paintExplotion;
+  Sound kordotalk;
 };
 
 class GagTrigger : public Component {

@@ -6,8 +6,8 @@
 namespace kordo {
 namespace {
 
-void stopKordo() {
-  theHero().seize(Hold::Script);
+void stopKordo(Hold holder) {
+  theHero().seize(holder);
   theHero().standIdle();
 }
 
@@ -33,6 +33,7 @@ public:
 
   /// Where the scene is left out, Kordo still has to get his input.
   void onFirstFrame() override {
+    // After a checkpoint Kordo starts far from his cell, where this scene would hide and hold him with nobody to watch.
     if (RunState::cooperativo || RunState::respawnNivel3 || RunState::respawnFinal3) {
       handOver();
       object().setActive(!RunState::cooperativo);
@@ -43,14 +44,14 @@ public:
 
 private:
   static void handOver() {
-    theHero().release(Hold::Script);
-    HeroState::controlJugador = !HeroState::_muerte;  // This also ends the level's opening hold.
+    theHero().release(Hold::Opening);  // The mission's opening is this scene.
+    theHero().release(Hold::CellMate);
     WeaponState::_punteroOff = false;
   }
 
   Routine scene() {
     raiseCurtain();
-    stopKordo();
+    stopKordo(Hold::CellMate);
     theHero().setVisible(false);
     theHero().tellCamera("ZoomTrue");
     theHero().tellCamera("CambiarAltura");
@@ -61,11 +62,13 @@ private:
     esqueletoGag->play();
     co_await say(globoRehen, 1, 1s);
     actor.get<Animator>().setBool("hablando", false);
+    hideBubble(globoAytudaRehen);
     co_await wait(4s);
     co_await say(globoKordo, 2, 5s);
     co_await say(globoRehen, 3, 5s);
     co_await say(globoKordo, 4, 5s);
     dismissActor();
+    co_await nextPhysicsStep();
     co_await say(globoRehen, 5, 5s);
     CortarAnimacion();
   }
@@ -92,7 +95,7 @@ private:
   }
 
   Routine fallApart() {
-    theHero().seize(Hold::Script);
+    theHero().seize(Hold::CellMate);
     co_await nextPhysicsStep();
     theHero().standIdle();
     co_await wait(0.2s);
@@ -128,12 +131,12 @@ private:
   Routine stare() {
     theHero().tellCamera("DevolverAltura");
     theHero().tellCamera("ZoomTrue");
-    stopKordo();
+    stopKordo(Hold::AlienRoom);
     globo.setActive(true);
     get<Collider>().setEnabled(false);
     co_await wait(kStare);
     theHero().tellCamera("ZoomFalse");
-    theHero().release(Hold::Script);
+    theHero().release(Hold::AlienRoom);
     theHero().tellCamera("DevolverAltura");
     unlockAchievement("Close Encounter");
   }
@@ -151,7 +154,7 @@ public:
     type.field("bocadilloKordo", &Self::bocadilloKordo);
     type.field("luz", &Self::luz);
     type.message("enemyDead", &Self::enemyDead);
-    type.message("DevolverControlKordo", [](Self&) { theHero().release(Hold::Script); });
+    type.message("DevolverControlKordo", [](Self&) { theHero().release(Hold::FallenPrisoner); });
   }
 
 private:
@@ -159,7 +162,7 @@ private:
     if (object().hasTag(tag::EnemyFinish)) co_return;
     const ObjectRef prisoner = object().parent();
     object().setTag(tag::EnemyFinish);
-    theHero().seize(Hold::Script);
+    theHero().seize(Hold::FallenPrisoner);
     co_await nextPhysicsStep();
     theHero().standIdle();
     co_await wait(0.2s);

@@ -70,7 +70,7 @@ private:
   void DevolverControlJugador() {
     get<AudioSource>().stop();
     theHero().ResetAxis();
-    theHero().resume(Hold::Script);
+    theHero().resume(Hold::Fishing);
     unlockAchievement("Combat Fisherman");
   }
 

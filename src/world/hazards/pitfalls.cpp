@@ -40,7 +40,7 @@ private:
 
   void PerderControlKordo() {
     const ObjectRef player = firstHero().body();
-    HeroState::controlJugador = false;
+    firstHero().hold(Hold::SpikePit);
     player.send("ResetAxis");
     player.get<Animator>().setBool("run", false);
     player.get<Animator>().setBool("idle", true);
@@ -49,7 +49,7 @@ private:
 
   void DevolverControlKordo() {
     if (HeroState::_muerte) return;
-    HeroState::controlJugador = true;
+    firstHero().letGo(Hold::SpikePit);
     firstHero().body().setPosition(object().childAt(1).position());
     hold(false);
   }

@@ -29,7 +29,7 @@ private:
   void onTriggerEnter(Collider& other) override {
     if (!other.hasTag(tag::Caida) || HeroState::_muerte || rider().isActive()) return;
     const ObjectRef player = firstHero().body();
-    HeroState::controlJugador = false;
+    firstHero().hold(Hold::ZipLine);
     player.send("ResetAxis");
     player.get<Animator>().setBool("run", false);
     player.get<Animator>().setBool("idle", true);
@@ -76,7 +76,7 @@ private:
     player.setPosition(rider().position());
     player.get<SpriteRenderer>().setEnabled(true);
     RunState::pisada = true;
-    HeroState::controlJugador = !HeroState::_muerte;
+    firstHero().letGo(Hold::ZipLine);
     if (carryingPartner) setPartnerDown(rider().position());
     rider().setActive(false);
   }

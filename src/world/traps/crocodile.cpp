@@ -46,7 +46,6 @@ private:
   void onFrame() override {
     if (!hasVictim() || fin) return;
     const HeroSide& side = victim().side();
-    if (side.heldByCrocodile) side.inControl = false;
     const bool pressed = takePress();
     if (side.dead && !cocodriloFin) return RunState::cooperativo ? loseInterest() : Fin();
     if (!hecho || cocodriloFin) return;
@@ -81,7 +80,7 @@ private:
   }
 
   void DesactivarKordoTrasCocoAttack() {
-    victim().suspend(Hold::Script);
+    victim().suspend(Hold::Crocodile);
     victim().side().heldByCrocodile = true;
   }
 

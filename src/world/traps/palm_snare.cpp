@@ -43,7 +43,7 @@ private:
     if (grab(other)) return snap();
     if (!hasVictim() || librado) return;
     if (other.hasTag(tag::BulletEnemy, tag::BulletTanque)) bleed();
-    if (other.hasTag(tag::Granada)) goLimp();
+    if (other.hasTag(tag::Granada) && !victim().side().dead) stun();
   }
 
   void onFrame() override {
@@ -106,6 +106,12 @@ private:
 
   void SangreFalse() { sangre = {}; }
 
+  /// He hangs senseless for a while, and must still struggle out.
+  void stun() const {
+    palm().setBool("muerte", true);
+    tellVictim("IndicadorFalse");
+  }
+
   /// Only a lone hero's corpse is left hanging: anyone else will be needed again.
   void goLimp() {
     if (std::exchange(limp, true)) return;
@@ -121,7 +127,7 @@ private:
   void drop() {
     librado = true;
     palm().setBool("librar", true);
-    victim().side().godMode = true;
+    victim().guard(Hold::PalmSnare, kGodMode);
     victim().side().firingGate = false;
     RunState::sonidoDisparos = false;
     texto.setActive(false);
@@ -145,7 +151,7 @@ private:
   ObjectRef destinoSangre;
   ObjectRef sangre;      // The drop that runs.
   bool librar = false;   // The victim may struggle.
-  bool limp = false;     // He is dead, or stunned by a grenade.
+  bool limp = false;     // He is dead.
   bool librado = false;  // He is falling.
   bool fin = false;
   bool cameraWasFree = false;

@@ -19,6 +19,9 @@ public:
     type.field("cabezazoAudio", &Self::cabezazoAudio);
     type.field("repeat", &Self::repeat);
     type.field("auxilioGrito", &Self::auxilioGrito);
+    type.field("auxilioAudioBocadillo1", &Self::auxilioAudioBocadillo1);
+    type.field("auxilioAudioBocadillo2", &Self::auxilioAudioBocadillo2);
+    type.field("auxilioAudioBocadillo3", &Self::auxilioAudioBocadillo3);
     type.field("sangrePozo", &Self::sangrePozo);
     type.field("imagenTiroES", &Self::imagenTiroES);
     type.field("imagenTiroIN", &Self::imagenTiroIN);
@@ -41,15 +44,17 @@ private:
   static constexpr int kBubbleOfVillager[] = {0, 1, 2, 2, 0};
 
   void onCreate() override {
-    for (const ObjectRef& bubble : bocadillo) {
+    for (int bubble = 0; bubble < std::ssize(bocadillo); ++bubble) {
       callRepeating(kFirstCry, randomSeconds(kShortestBlink, kLongestBlink), [this, bubble] { blink(bubble); });
     }
   }
 
-  void blink(ObjectRef bubble) {
-    if (bubble.isActiveSelf()) return bubble.setActive(false);
-    show(bubble, imagenAuxilio);
-    bubble.get<AudioSource>().play(auxilioGrito.pick());
+  /// The cries go on while the bubble is down, so they come from a source of their own.
+  void blink(int index) {
+    const Ref<AudioSource> cries[] = {auxilioAudioBocadillo1, auxilioAudioBocadillo2, auxilioAudioBocadillo3};
+    if (index < std::ssize(cries)) cries[index]->play(auxilioGrito.pick());
+    const ObjectRef bubble = bocadillo[index];
+    bubble.isActiveSelf() ? bubble.setActive(false) : show(bubble, imagenAuxilio);
   }
 
   static void show(ObjectRef bubble, Sprite picture) {
@@ -117,6 +122,7 @@ private:
     if (std::exchange(hecho, true)) return;
     stopRoutines();
     cancelCalls();
+    cabezazoAudio->setEnabled(false);
     setAllActive(bocadillo, false);
     saltarAnimation.setActive(false);
     object().send("FinPoblado");
@@ -144,6 +150,7 @@ private:
   List<Sound> voices, auxilioGrito;
   Ref<Animator> actorKordoAnimator;
   Ref<AudioSource> cabezazoAudio;
+  Ref<AudioSource> auxilioAudioBocadillo1, auxilioAudioBocadillo2, auxilioAudioBocadillo3;  // The cries of the bubbles.
   Seconds repeat = 0.5s;
 };
 

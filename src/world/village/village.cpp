@@ -63,9 +63,9 @@ private:
   }
 
   static void holdStill(Hero& hero) {
-    hero.seize(Hold::Script);
+    hero.seize(Hold::Village);
     hero.standIdle();
-    hero.side().godMode = true;
+    hero.guard(Hold::Village, kGodMode);
   }
 
   void setWhisper(bool whisper) const {
@@ -80,11 +80,11 @@ private:
     theHero().object().setPosition(actor.position());
     theHero().tellCamera("ZoomFalse");
     theHero().showMarker(RunState::cooperativo);
-    giveKordoBack();
+    giveKordoBack(Hold::Village);
     if (secondHero().isPlaying()) {
       Hero& partner = secondHero().body().get<Hero>();
-      partner.release(Hold::Script);
-      if (!secondHero().dead) partner.endGodMode();
+      partner.release(Hold::Village);
+      partner.unguard(Hold::Village);
     }
     actor.setActive(false);
     setActiveIfLinked(roca, false);

@@ -1,5 +1,6 @@
 #include "engine/storage/storage.h"
 
+#include <fmt/core.h>
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
@@ -109,20 +110,93 @@ TEST_F(StorageTest, OddValuesAreLeftOutOrBroughtInRangeAndTheRestIsKept) {
   EXPECT_FALSE(fs::exists(folder / "progress.json.unreadable"));
 }
 
-TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndPlayGoesOn) {
+TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndPlayGoesOnAndThePlayerIsToldOnce) {
   store().setInt("stars", 1);
   store().save();
   const std::string before = onDisk("progress.json");
   fs::create_symlink("/dev/full", folder / "progress.json.new");
 
+  testing::internal::CaptureStderr();
   store().setInt("stars", 3);
   advance(5s);
-  EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+  fs::create_symlink("/dev/full", folder / "progress.json.new");  // Still full at the next try.
+  advance(60s);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(takeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Could not write"), testing::HasSubstr("cannot save"),
+                                   testing::HasSubstr("Could not write")));
+  EXPECT_THAT(told, testing::HasSubstr("kordo: cannot save in " + folder.string()));
+  EXPECT_THAT(told, testing::HasSubstr("No space left on device"));
+  EXPECT_EQ(told.find("kordo:"), told.rfind("kordo:")) << told;
   EXPECT_EQ(onDisk("progress.json"), before);
   EXPECT_EQ(store().getInt("stars"), 3);
 
   relaunch();
   EXPECT_EQ(store().getInt("stars"), 3) << "There was room again by the time the game ended.";
+}
+
+// Whatever has spoiled the file, the progress comes back as it was at the last start, and the spoiled file is kept.
+TEST_F(StorageTest, ASpoiledStoreGivesWayToTheCopyFromTheLastGoodStart) {
+  store().setString("nivel1EasyHecho", "true");
+  store().setString("modoPesadillaDesbloqueado", "true");
+  store().setFloat("music", 0.25F);
+  store().save();
+  relaunch();
+  const std::string good = onDisk("progress.json");
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<const char*, std::string> spoils[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"one bad byte", std::string(good).replace(good.find(':'), 1, "\x01")},
+      {"a number out of range", R"({"nivel1EasyHecho": "true", "score": 1e400})"},
+      {"nested deep", R"({"nivel1EasyHecho": "true", "deep": )" + deep + "}"},
+      {"too large", R"({"nivel1EasyHecho": "true", "notes": ")" + std::string(2 << 20, 'x') + "\"}"},
+      {"no object", "[1]"},
+      {"missing", ""},
+  };
+  int asides = 0;
+  for (const auto& [spoil, text] : spoils) {
+    SCOPED_TRACE(spoil);
+    if (text.empty()) {
+      fs::remove(folder / "progress.json");
+    } else {
+      std::ofstream(folder / "progress.json") << text;
+    }
+    relaunch();
+    takeErrors();
+    EXPECT_EQ(store().getString("modoPesadillaDesbloqueado"), "true");
+    EXPECT_EQ(store().getFloat("music"), 0.25F);
+    EXPECT_EQ(onDisk("progress.json"), good) << "The good copy is the file again.";
+    if (!text.empty()) {
+      const std::string aside =
+          ++asides == 1 ? "progress.json.unreadable" : fmt::format("progress.json.unreadable-{}", asides);
+      EXPECT_EQ(fs::file_size(folder / aside), text.size());
+    }
+    relaunch();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+  }
+}
+
+// A mission's end stores its outcome over some seconds: the disk has all of it, or none.
+TEST_F(StorageTest, ABatchReachesTheDiskWholeOrNotAtAll) {
+  store().setInt("volume", 1);
+  store().beginBatch();
+  EXPECT_THAT(onDisk("progress.json"), testing::HasSubstr("volume")) << "What came before is saved first.";
+  store().setString("mision", "nivel2");
+  advance(5s);
+  store().setString("nivel2EasyHecho", "true");
+  EXPECT_THAT(onDisk("progress.json"), testing::Not(testing::HasSubstr("mision")));
+  store().endBatch();
+  EXPECT_THAT(onDisk("progress.json"), testing::HasSubstr("nivel2EasyHecho"));
+
+  // Left unfinished at exit, it leaves the disk as it was; a scene that ends ends it.
+  store().beginBatch();
+  store().setString("mision", "nivel3");
+  relaunch();
+  EXPECT_EQ(store().getString("mision"), "nivel2");
+  store().beginBatch();
+  store().setString("mision", "nivel3");
+  nameScene("Another");
+  EXPECT_THAT(onDisk("progress.json"), testing::HasSubstr("nivel3"));
 }
 
 }  // namespace

@@ -73,6 +73,36 @@ TEST_F(HeroDeathTest, TheTombstoneAvoidsSceneryAndCanBeBroken) {
   EXPECT_TRUE(stone.get<Animator>().getBool("destruir"));
 }
 
+// A charging tank's bump settles the checkpoint scores of a hero whom it kills, or who lay dead already. One who lives
+// on, shielded by god mode, a power-up or the level's end, earns nothing by it and sets no record.
+TEST_F(HeroDeathTest, ATanksBumpScoresOnlyForTheDead) {
+  const std::function<void()> shields[] = {[] { HeroState::modoDios = true; },
+                                           [] { hero().send("ActivarPowerUp", "invulnerable"); },
+                                           [] { RunState::FinNivel = true; }};
+  const std::string record = "Test LevelscoreHard";
+  for (const auto& shield : shields) {
+    startLevel({.nightmare = true});
+    RunState::score = 100;
+    PlayerRespawn::respawnScore = 200;
+    shield();
+    step(2);
+    hero().send("MuertePlayerConEasy");
+    EXPECT_FALSE(HeroState::_muerte);
+    EXPECT_EQ(RunState::score, 100);
+    EXPECT_EQ(store().getInt(record), 0);
+  }
+
+  startLevel({.nightmare = true});
+  RunState::score = 100;
+  PlayerRespawn::respawnScore = 200;
+  PlayerRespawnFinal::respawnScoreFinal = 50;
+  hero().send("muertePlayer");
+  EXPECT_EQ(RunState::score, 300);
+  hero().send("MuertePlayerConEasy");
+  EXPECT_EQ(RunState::score, 350);
+  EXPECT_EQ(store().getInt(record), 350);
+}
+
 TEST_F(HeroDeathTest, InCoopTheFallenComeBackOnTheirOwnLivesThenOnThePartners) {
   for (const HeroSide& side : bothHeroes()) {
     startLevel({.nightmare = true, .coop = true});

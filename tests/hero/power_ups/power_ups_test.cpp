@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
 #include "foundation/flow/level_loader.h"
 #include "hero/power_ups/power_up_bar.h"
@@ -58,7 +59,7 @@ TEST_F(PowerUpsTest, ThereAreThreeSlotsAndOneEffectOfAKindAtATime) {
   EXPECT_EQ(slotsInUse(), 1);
 }
 
-TEST_F(PowerUpsTest, ASlotIsFreedWhileTheHeroLiesDead) {
+TEST_F(PowerUpsTest, ASlotWaitsForTheHeroToRiseBeforeItFrees) {
   startLevel({.coop = true});
   pickUp("speed");
   tap("<Gamepad>/leftTrigger");
@@ -66,8 +67,36 @@ TEST_F(PowerUpsTest, ASlotIsFreedWhileTheHeroLiesDead) {
   ASSERT_TRUE(RunState::speed);
   HeroState::_muerte = true;
   advance(1s);
+  EXPECT_TRUE(RunState::speed);
+  EXPECT_EQ(slotsInUse(), 1);
+  HeroState::_muerte = false;
+  advance(0.6s);
   EXPECT_FALSE(RunState::speed);
   EXPECT_EQ(slotsInUse(), 0);
+}
+
+TEST_F(PowerUpsTest, ACrateSaysThatTheSlotsAreFullOnlyWhenTheyAre) {
+  startLevel();
+  const auto leaveCrate = [this](const std::string& kind) {
+    const ObjectRef crate = pickUp(kind);
+    moveHero({3, 0});
+    step(2);
+    bool complains = false;
+    for (const Ref<AudioSource>& source : crate.findAll<AudioSource>()) {
+      if (source->clip().name() == "ui/error") complains = source->isPlaying();
+    }
+    crate.destroy();
+    moveHero({0, 0});
+    return complains;
+  };
+  const ObjectRef slots = findByName("Canvas PowerUp");
+  slots.setActive(false);
+  EXPECT_FALSE(leaveCrate("speed"));
+  slots.setActive(true);
+  EXPECT_EQ(slotsInUse(), 0);
+  for (const char* kind : {"speed", "ratio", "invulnerable"}) EXPECT_FALSE(leaveCrate(kind));
+  EXPECT_EQ(slotsInUse(), 3);
+  EXPECT_TRUE(leaveCrate("speed"));
 }
 
 TEST_F(PowerUpsTest, NightmareKeepsOnlyItsOwnCratesAndBringsThemBackLater) {

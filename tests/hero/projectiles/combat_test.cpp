@@ -166,10 +166,12 @@ TEST_F(CombatTest, AnArcadeGrenadeWaitsForItsLandingPoint) {
   EXPECT_THAT(heard(thrower), IsEmpty());
 }
 
+// How a TNT charge's or a rocket's blast treats Kordo, by his distance from it.
+const std::pair<float, std::vector<std::string>> kBlastOnHero[] = {
+    {0.99f, {"blown", "hurt"}}, {1, {}}, {1.5f, {"felled"}}, {2.5f, {}}};
+
 TEST_F(CombatTest, TntKillsOrFellsTheHeroByDistance) {
-  const std::pair<float, std::vector<std::string>> cases[] = {
-      {0.99f, {"blown", "hurt"}}, {1, {}}, {1.5f, {"felled"}}, {2.5f, {}}};
-  for (const auto& [gap, expected] : cases) {
+  for (const auto& [gap, expected] : kBlastOnHero) {
     restart();
     const ObjectRef kordo = hero({0, gap});
     const ObjectRef bunker = dummy({-1, 0}, "tag: Objetivo Tnt, layer: Obstaculo");
@@ -178,6 +180,22 @@ TEST_F(CombatTest, TntKillsOrFellsTheHeroByDistance) {
     EXPECT_THAT(heard(bunker), IsEmpty());
     advance(3s);
     EXPECT_THAT(heard(bunker), ElementsAre("dead"));
+    EXPECT_EQ(heard(kordo), expected) << gap;
+  }
+}
+
+TEST_F(CombatTest, ARocketKillsOrFellsTheHeroByDistanceAndBreaksWhatStandsWithinThree) {
+  constexpr Vec2 kMark{5, 0};
+  for (const auto& [gap, expected] : kBlastOnHero) {
+    restart();
+    WeaponState::mouseScreenPosition = kMark;
+    const ObjectRef kordo = hero(kMark + Vec2{0, gap});
+    const ObjectRef near = dummy(kMark - Vec2{0, 2.9f}, "tag: Barril, layer: Obstaculo");
+    const ObjectRef far = dummy(kMark - Vec2{0, 3.1f}, "tag: Barril, layer: Obstaculo");
+    fire("rocket");
+    advance(3s);
+    EXPECT_THAT(heard(near), ElementsAre("dead"));
+    EXPECT_THAT(heard(far), IsEmpty());
     EXPECT_EQ(heard(kordo), expected) << gap;
   }
 }

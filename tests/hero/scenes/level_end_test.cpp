@@ -1,3 +1,9 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/animation/animator.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
@@ -38,14 +44,15 @@ TEST_F(LevelEndTest, EachMissionHandsOverItsTimeAndTheRightOnesShowTheResult) {
   }
 }
 
-TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnAndNothingIsStored) {
+// The last mission won together ends with the credits, as alone. Kordo's own level end moves the mission select on.
+TEST_F(LevelEndTest, EitherHeroLeadsACoopGameOnToTheCredits) {
   for (const HeroSide& fallen : bothHeroes()) {
     startLevel({.nightmare = true, .coop = true, .name = "Nivel 6"});
     RunState::vidas = RunState::vidas2 = 0;
     fallen.body().send("muertePlayer");
     RunState::FinNivel = true;
-    EXPECT_TRUE(advanceUntil([] { return sceneName() == scene::Menu; }, 20s));
-    EXPECT_EQ(store().getString("mision"), "nivel0");
+    EXPECT_TRUE(advanceUntil([] { return sceneName() == scene::EndCredits; }, 20s));
+    EXPECT_EQ(store().getString("mision"), fallen.number == 2 ? "nivel6" : "nivel0");
   }
 }
 
@@ -65,8 +72,8 @@ TEST_F(LevelEndTest, InCoopTheEscapeBoatAndTheLastLineShowNoResultAndWaitForWhoe
       advance(1s);
       finisher.body().setPosition({0, 2});
       const auto showsResult = [] { return static_cast<bool>(findByName("Canvas Pantalla Tiempo Nivel")); };
-      advanceUntil([&] { return sceneName() == scene::Menu || showsResult(); }, 20s);
-      EXPECT_EQ(sceneName(), scene::Menu);
+      advanceUntil([&] { return sceneName() == scene::EndCredits || showsResult(); }, 20s);
+      EXPECT_EQ(sceneName(), scene::EndCredits);
     }
   }
 }
@@ -136,6 +143,46 @@ TEST_F(LevelEndTest, TheEscapeBoatAndTheLastLineEndTheMissionOnce) {
     findByName("Briefing").setActive(false);
     EXPECT_FALSE(advanceUntil(briefingShows, 15s));
   }
+}
+
+// Killed at any moment of a mission's end, the game leaves on the disk none of what it stores, or all of it.
+TEST_F(LevelEndTest, AMissionsEndReachesTheDiskWhole) {
+  const struct {
+    Name level;
+    const char* end;
+    std::vector<const char*> outcome;
+  } cases[] = {
+      {"Nivel 5",
+       "FinNivel5: {CanvasPantallaTiempo: Canvas Pantalla Tiempo Nivel, camaraInformeNivel5: .}",
+       {"mision", "nivel5EasyHecho", "Nivel 5scoreEasy"}},
+      {"Nivel 2",
+       nullptr,
+       {"mision", "nivel2EasyHecho", "Nivel 2scoreEasy", "minutosNivel2Easy", "estrellasNivel2Easy"}},
+  };
+  std::string name = testing::TempDir() + "kordo-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(name.data());
+  for (const auto& [level, end, outcome] : cases) {
+    SCOPED_TRACE(level);
+    const std::string zone =
+        end ? fmt::format("- {{name: End, at: [0, 2], layer: Zone, BoxCollider: {{trigger: true}}, {}}}", end) : "";
+    startLevel({.name = level, .objects = zone});
+    std::filesystem::remove(folder / "progress.json");
+    service<Storage>().open(folder);
+    advance(3s);
+    end ? moveHero({0, 2}) : void(RunState::FinNivel = true);
+    std::size_t most = 0;
+    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+      step();
+      std::ifstream file(folder / "progress.json");
+      const nlohmann::json stored = file ? nlohmann::json::parse(file) : nlohmann::json::object();
+      const auto count = std::ranges::count_if(outcome, [&](const char* key) { return stored.contains(key); });
+      ASSERT_TRUE(count == 0 || count == std::ssize(outcome)) << "at frame " << frame << ": " << stored.dump();
+      most = std::max(most, static_cast<std::size_t>(count));
+    }
+    EXPECT_EQ(most, outcome.size());
+  }
+  restart();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

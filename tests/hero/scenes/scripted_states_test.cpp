@@ -3,9 +3,31 @@
 #include "foundation/scene_names.h"
 #include "hero/body/first_hero.h"
 #include "support/level_test.h"
+#include "world/gags/gag.h"
 
 namespace kordo {
 namespace {
+
+/// A scripted state as a test drives it: what begins it, and what ends it, or how long it lasts by itself.
+struct Script {
+  const char* name;
+  std::function<void(ObjectRef gag)> begin;
+  std::function<void(ObjectRef gag)> end;  // Empty for a state that ends by itself.
+  Seconds lasts = 0s;
+};
+
+ObjectRef kordo() { return firstHero().body(); }
+
+const Script kFishing{"fishing", [](ObjectRef) { kordo().send("Pescando"); }, {}, 10s};
+const Script kComplaint{"the cat's complaint", [](ObjectRef) { kordo().send("QuejaPlayer"); }, {}, 5.1s};
+const Script kCinematic{"the boss cinematic", [](ObjectRef) { PlayerPcAnimationManager::find().MidLevel(true); },
+                        [](ObjectRef) { PlayerPcAnimationManager::find().MidLevel(false); }};
+const Script kCrocodile{"the crocodile", [](ObjectRef) { kordo().send("CocodriloTrue"); },
+                        [](ObjectRef) { kordo().send("CocodriloDead"); }};
+const Script kGag{"a gag", [](ObjectRef gag) { kordo().send("GagETInicio", gag); },
+                  [](ObjectRef gag) { kordo().send("GagETFin", gag); }};
+const Script kPalmSnare{"the palm snare", [](ObjectRef gag) { kordo().send("PalmeraTrampa", gag); },
+                        [](ObjectRef) { kordo().send("PalmeraTrampaFin"); }};
 
 class HeroScenesTest : public LevelTest {
 protected:
@@ -20,6 +42,12 @@ protected:
     advance(0.2s);
     release("<Keyboard>/w");
     advance(0.1s);
+  }
+
+  /// Ends a state begun at `began`, or waits for it to end by itself.
+  void finish(const Script& script, ObjectRef gag, Seconds began) {
+    if (script.end) return script.end(gag);
+    advanceUntil([&] { return gameTime() > began + script.lasts + 0.1s; }, script.lasts);
   }
 };
 
@@ -52,10 +80,61 @@ TEST_F(HeroScenesTest, EveryScriptThatTakesHimMidRollKeepsHimAndGivesHimBack) {
 TEST_F(HeroScenesTest, AGagSkippedWithoutItsEndMessageDoesNotSpoilTheNextRoll) {
   startLevel();
   hero().send("GagRehen1Nivel2", addGag());
-  HeroState::controlJugador = true;
+  giveKordoBack();
+  EXPECT_FALSE(isProtected());
   tap("<Keyboard>/shift");
   advance(1s);
-  EXPECT_TRUE(HeroState::controlJugador);
+  EXPECT_TRUE(isFree());
+}
+
+// The gag's grace once left god mode and the shield on whenever another state had begun, and none of these ends them.
+TEST_F(HeroScenesTest, AStateBegunInAGagsGraceEndsWithHimHurtableAndUnshielded) {
+  for (const Script* script : {&kFishing, &kComplaint, &kCinematic, &kCrocodile}) {
+    SCOPED_TRACE(script->name);
+    startLevel();
+    const ObjectRef gag = addGag();
+    hero().send("GagRehen1Nivel2", gag);
+    advance(1s);
+    hero().send("GagRehen1Nivel2Fin", gag);
+    advance(1s);
+    ASSERT_TRUE(isFree() && HeroState::modoDios);
+    const Seconds began = gameTime();
+    script->begin(gag);
+    advance(2.1s);
+    EXPECT_FALSE(HeroState::modoDios) << "the gag's grace is over";
+    finish(*script, gag, began);
+    advance(0.2s);
+    EXPECT_TRUE(isFree());
+    EXPECT_FALSE(isProtected());
+  }
+}
+
+// Each holds him for itself: the first to end must not let him go while the other still holds him.
+TEST_F(HeroScenesTest, OverlappingStatesGiveHimBackOnceTheLastLetsGo) {
+  const struct {
+    const Script& outer;
+    const Script& inner;  // Ends first.
+  } overlaps[] = {{kFishing, kComplaint}, {kCrocodile, kFishing},   {kCinematic, kGag},
+                  {kGag, kPalmSnare},     {kCinematic, kCrocodile}, {kCrocodile, kCinematic}};
+  for (const auto& [outer, inner] : overlaps) {
+    SCOPED_TRACE(fmt::format("{} inside {}", inner.name, outer.name));
+    startLevel();
+    const ObjectRef gag = addGag();
+    const Seconds outerBegan = gameTime();
+    outer.begin(gag);
+    advance(0.5s);
+    const Seconds innerBegan = gameTime();
+    inner.begin(gag);
+    advance(0.5s);
+    finish(inner, gag, innerBegan);
+    advance(0.2s);
+    EXPECT_FALSE(HeroState::controlJugador) << inner.name << " let him go";
+    finish(outer, gag, outerBegan);
+    advance(0.2s);
+    EXPECT_TRUE(isFree());
+    advance(3s);
+    EXPECT_FALSE(isProtected());
+  }
 }
 
 TEST_F(HeroScenesTest, NoGagArmsHimInThePrisonOrEndsThePowerUp) {

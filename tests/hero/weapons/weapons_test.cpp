@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawing.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/host/host.h"
 #include "engine/ui/canvas.h"
@@ -64,6 +65,22 @@ TEST_F(WeaponsTest, HeFacesTheCrosshairAndHisShotsPassThroughIt) {
   }
 }
 
+TEST_F(WeaponsTest, TheCrosshairStaysBehindAScreenThatCoversThePlay) {
+  const auto crosshairs = [] {
+    const DrawList picture = service<Drawing>().compose();
+    return std::ranges::count_if(picture.commands(), [](const DrawCommand& command) {
+      const auto* sprite = std::get_if<SpriteCommand>(&command);
+      return sprite && sprite->sprite.name() == "hud/weapons/crosshair";
+    });
+  };
+  startLevel();
+  aimAt(hero().position() + Vec2{1, 1});
+  EXPECT_EQ(crosshairs(), 1);
+  place("store/house_card");
+  step(2);
+  EXPECT_EQ(crosshairs(), 0);
+}
+
 TEST_F(WeaponsTest, AShotAtPointBlankStillLeavesForwards) {
   startLevel();
   aimAt({0.2f, 0.3f});
@@ -95,13 +112,13 @@ TEST_F(WeaponsTest, TheRollButtonShowsForTouchOnlyAndWaitsWhileHeIsHeld) {
   const auto isShown = [] { return findByName("GUICamera").descendant("Canvas Botones/Rodar Button").isActiveSelf(); };
   aimAt({2, 2});
   EXPECT_FALSE(isShown());
-  HeroState::controlJugador = false;
+  firstHero().hold(Hold::Cinematic);
   feed("<Touch>/0", {900, 300});
   step(2);
   release("<Touch>/0");
   step(2);
   EXPECT_FALSE(isShown());
-  HeroState::controlJugador = true;
+  firstHero().letGo(Hold::Cinematic);
   step();
   EXPECT_TRUE(isShown());
   feed("<Gamepad>/leftStick", {1, 0});
@@ -149,7 +166,7 @@ TEST_F(WeaponsTest, HePunchesInThePrisonUnderEveryRuleSet) {
     const ObjectRef guard =
         add("{tag: Enemy, layer: Enemy, at: [0.55, 0.3], CircleCollider: {radius: 0.1, trigger: true}}");
     advance(2.1s);
-    HeroState::controlJugador = true;
+    firstHero().letGo(Hold::Opening);
     aimAt({2, 0.3f});
     EXPECT_EQ(WeaponState::enemigoPuñetazo, guard);
     tap(kFire);

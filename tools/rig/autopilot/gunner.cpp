@@ -17,7 +17,7 @@ struct Handling {
 constexpr Handling kRifle{1.5f, 3.2f, 7};
 constexpr Handling kGrenade{1.3f, 3, 2.5f};
 constexpr Handling kCharge{0, 0.4f, 0};
-constexpr Handling kRocket{1.9f, 3.2f, 5};
+constexpr Handling kRocket{2.6f, 3.4f, 5};  // Beyond the reach at which its blast knocks the hero down.
 constexpr Handling kFists{0, 0.32f, 0};
 
 constexpr Vec2 kArm{0, 0.3f};

@@ -429,7 +429,6 @@ class CartelBossFinal : public Component {
 public:
   static void describe(Type<CartelBossFinal>& type) {
     type.field("endBoss", &CartelBossFinal::endBoss);
-    type.field("colisionadorSpecialMove", &CartelBossFinal::colisionadorSpecialMove, optional);
     type.field("guiCamera", &CartelBossFinal::guiCamera, optional);
     type.field("bossLevel6", &CartelBossFinal::bossLevel6, optional);
     type.message("FinalBossVS", &CartelBossFinal::Fin);
@@ -441,14 +440,13 @@ private:
 
   void onCreate() override {
     if (!guiCamera) logInfo("Añade la GUICamera a canvas Boss Final");
-    if (const Ref<Hero> hero = heroBody()) hero->suspend(Hold::Script);
-    RunState::sonidoDisparos = false;
-    if (colisionadorSpecialMove) colisionadorSpecialMove.setActive(true);
+    if (const Ref<Hero> hero = heroBody()) {
+      hero->suspend(Hold::BossEntrance);
+      hero->guard(Hold::BossEntrance, kShield);
+    }
     cambiar = false;
     callLater(kHoldTime, &CartelBossFinal::Fin);
     callRepeating(kBlink, kBlink, &CartelBossFinal::EndBoss);
-    if (!colisionadorSpecialMove)
-      logInfo("Añade Colisionador Special Move de KOrdo en el Inspecor a Cartel Boss Final");
     if (guiCamera && guiCamera.isActive()) guiCamera.send("DesHabilitarCamaras");
   }
 
@@ -464,16 +462,16 @@ private:
 
   void Fin() {
     if (guiCamera) guiCamera.send("HabilitarCamaras");
-    if (const Ref<Hero> hero = heroBody()) hero->resume(Hold::Script);
-    if (colisionadorSpecialMove) colisionadorSpecialMove.setActive(false);
-    RunState::sonidoDisparos = true;
+    if (const Ref<Hero> hero = heroBody()) {
+      hero->unguard(Hold::BossEntrance);
+      hero->resume(Hold::BossEntrance);
+    }
     if (bossLevel6) bossLevel6.send("BossAwake");
     object().setActive(false);
   }
 
   ObjectRef endBoss;
   bool cambiar = false;
-  ObjectRef colisionadorSpecialMove;
   ObjectRef guiCamera;
   ObjectRef bossLevel6;
 };

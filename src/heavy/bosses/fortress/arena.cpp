@@ -73,13 +73,13 @@ private:
   Routine announce(Ref<Hero> hero) {
     show(canvasCartelBoss);
     hero->object().send("BossAudioOn");
-    hero->suspend(Hold::Script);
+    hero->suspend(Hold::BossEntrance);
     hero->ResetAxis();
     hero->standIdle();
     colider->setEnabled(true);
     show(colisionadorBulletTanque);
     co_await wait(kHoldTime);
-    hero->resume(Hold::Script);
+    hero->resume(Hold::BossEntrance);
     co_await wait(kShelterTime);
     hide(colisionadorBulletTanque);
     colider->setEnabled(false);

@@ -62,7 +62,7 @@ private:
     for (const HeroSide& side : bothHeroes()) {
       if (!side.isAlive()) continue;
       Hero& hero = side.body().get<Hero>();
-      hero.seize(Hold::Script);
+      hero.seize(Hold::BossEntrance);
       hero.ResetAxis();
       hero.standIdle();
     }
@@ -84,7 +84,7 @@ private:
     hide(topTapaBoss);
     hide(camaraBoss);
     for (const HeroSide& side : bothHeroes()) {
-      if (side.isPlaying() && side.body()) side.body().get<Hero>().release(Hold::Script);
+      if (side.isPlaying() && side.body()) side.body().get<Hero>().release(Hold::BossEntrance);
     }
     co_await wait(kReadyTime);
     cabinaBoss.send("BossOn");
