@@ -72,7 +72,7 @@ TEST(CodeNames, ATagThatNothingGivesFailsWithFileAndLine) {
   EXPECT_THAT(check.problems,
               ElementsAre("src/heavy/bar.cpp:10: the code waits for the tag \"OndaExpansiva\", but nothing gives it "
                           "to an object"));
-  EXPECT_EQ(check.counts.at("tags"), 1);
+  EXPECT_THAT(check.waitedFor.at("tags"), ElementsAre("OndaExpansiva"));
 
   GivenNames noneAnswer = everythingButTheBlast();
   noneAnswer.tags.insert("OndaExpansiva");

@@ -16,7 +16,7 @@ int check() {
   print({{"problems", report.problems},
          {"scenes", report.scenes},
          {"components", report.components},
-         {"names", {{"waited_for", names.counts}, {"kept", names.kept}}}});
+         {"names", {{"waited_for", names.waitedFor}, {"kept", names.kept}}}});
   return report.problems.empty() ? 0 : 1;
 }
 

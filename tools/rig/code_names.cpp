@@ -31,11 +31,11 @@ const std::vector<KeptName> kKept = {
     {NameKind::Tag, "Caisa", "nothing is so tagged: a cow dies of the hero's touch alone"},
     {NameKind::Tag, "Respawn9", "every guard is given his guard point, so none looks one up"},
     {NameKind::Tag, "Cuchillo", "the game has no knife"},
-    {NameKind::Object, "Performance Monitor", "a developer's overlay that no scene carries; its switch says so"},
+    {NameKind::Object, "Performance Monitor", "a developer's overlay: neither it nor its switch is in any scene"},
     {NameKind::Object, "Bunker Left", "no bunker is named so: the chips of every bunker fly to its right"},
     {NameKind::Object, "Barca Atrezo 3",
      "every boat that a hero boards is named \"Barca Atrezo 2\", and that is enough"},
-    {NameKind::Object, "Explosion Prefabs Bullet Tanque(Clone)", "the shells' bursts are effects/explosion, which go"},
+    {NameKind::Object, "Explosion Prefabs Bullet Tanque(Clone)", "no burst is so named: each one that times out goes"},
     {NameKind::Object, "Muro Torreta", "walls that TNT marks carry the tag \"Objetivo Tnt\" instead"},
     {NameKind::Object, "cruz Granadas", "the grenade-collider spawner is in no scene"},
     {NameKind::Object, "Enemy2 Durmiendo", "no sleeper lies the other way round"},
@@ -355,7 +355,7 @@ NameCheck checkCodeNames(const CodeNames& code, const GivenNames& given, const s
   std::vector<const KeptName*> used;
   for (const NameUse& use : code.wanted) {
     if (!seen.emplace(use.kind, use.name).second) continue;
-    ++check.counts[fmt::format("{}s", kindName(use.kind))];
+    check.waitedFor[fmt::format("{}s", kindName(use.kind))].insert(use.name);
     const auto kept =
         std::ranges::find_if(keep, [&](const KeptName& k) { return k.kind == use.kind && k.name == use.name; });
     const bool met = isGiven(use.kind, use.name);

@@ -69,8 +69,8 @@ struct KeptName {
 struct NameCheck {
   /// Each as "file:line: what".
   std::vector<std::string> problems;
-  /// How many different names of each kind the code waits for.
-  std::map<std::string, int> counts;
+  /// The names of each kind that the code waits for, each once, in order.
+  std::map<std::string, std::set<std::string>> waitedFor;
   /// The kept names that were met, with their reasons.
   std::vector<std::string> kept;
 };
