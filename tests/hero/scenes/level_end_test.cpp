@@ -165,7 +165,9 @@ TEST_F(LevelEndTest, AMissionsEndReachesTheDiskWhole) {
   for (const auto& [level, end, outcome] : cases) {
     SCOPED_TRACE(level);
     const std::string zone =
-        end ? fmt::format("- {{name: End, at: [0, 2], layer: Zone, BoxCollider: {{trigger: true}}, {}}}", end) : "";
+        end ? fmt::format("- {{name: End, at: [0, 2], layer: Zone, BoxCollider: {{size: [1, 1], trigger: true}}, {}}}",
+                          end)
+            : "";
     startLevel({.name = level, .objects = zone});
     std::filesystem::remove(folder / "progress.json");
     service<Storage>().open(folder);
