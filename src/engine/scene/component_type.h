@@ -169,11 +169,9 @@ public:
   /// A field that data sets through a function, to check it or to build something from it.
   template <class Owner>
   void field(Name name, void (Owner::*load)(const Data&, Loader&)) {
-    type_.addField({name, false, loaderOf(load)});
-  }
-  template <class Owner>
-  void field(Name name, void (Owner::*load)(const Data&, Loader&), Required) {
-    type_.addField({name, true, loaderOf(load), true});
+    type_.addField({name, false, [load](Component& component, const Data& data, Loader& loader) {
+                      (static_cast<T&>(component).*load)(data, loader);
+                    }});
   }
   /// Lets data write `Class: value` for `Class: {field: value}`.
   void shorthand(Name field) { type_.shorthand_ = field; }
@@ -193,13 +191,6 @@ public:
   }
 
 private:
-  template <class Owner>
-  static auto loaderOf(void (Owner::*load)(const Data&, Loader&)) {
-    return [load](Component& component, const Data& data, Loader& loader) {
-      (static_cast<T&>(component).*load)(data, loader);
-    };
-  }
-
   template <class Member>
   static Member Component::*erased(Member T::*member) {
     return static_cast<Member Component::*>(member);
