@@ -28,6 +28,7 @@ struct Options {
 };
 
 void openLog(const std::filesystem::path& folder) {
+  logToStandardError(LogLevel::Error);  // What goes wrong, such as a scene that cannot be played, shows in a terminal.
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   if (logToFile(folder / "kordo.log")) return;

@@ -168,5 +168,18 @@ TEST_F(BridgeGuards, TheBridgeTurretTakesItsBarrelsAlongOnceAndOnlyWhenAwake) {
   EXPECT_EQ(shotsIn(4s), 0u);
 }
 
+TEST_F(BridgeGuards, OneOfItsOwnBarrelsShotWhileItIsAwakeBlowsTheBridgeTurretUpAtOnce) {
+  startSafeLevel({});
+  const ObjectRef turret = place("heavy/bridge_turret", {0, 6});
+  moveHero({0, 4});  // Into its zone: it wakes.
+  advance(0.5s);
+  const ObjectRef barrel = findAllByTag(tag::Barril)[0];
+  hit(barrel.position() + Vec2{0, 0.2f}, tag::Bullet.str());
+  advance(1.5s);
+  EXPECT_FALSE(turret.child("Barra Damage").isActive());
+  EXPECT_EQ(RunState::score, kTurretPoints);
+  EXPECT_EQ(shotsIn(4s), 0u);
+}
+
 }  // namespace
 }  // namespace kordo

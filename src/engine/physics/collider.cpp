@@ -79,7 +79,7 @@ void Collider::onLayerChanged() {
 
 void CircleCollider::describe(Type<CircleCollider>& type) {
   type.inherit<Collider>();
-  type.field("radius", &CircleCollider::radius_);
+  type.field("radius", &CircleCollider::radius_, required);
   type.shorthand("radius");
 }
 
@@ -87,7 +87,7 @@ Figure CircleCollider::figure() const { return {Figure::Kind::Circle, {{0, 0}}, 
 
 void BoxCollider::describe(Type<BoxCollider>& type) {
   type.inherit<Collider>();
-  type.field("size", &BoxCollider::size_);
+  type.field("size", &BoxCollider::size_, required);
   type.shorthand("size");
 }
 
@@ -98,7 +98,7 @@ Figure BoxCollider::figure() const {
 
 void PointsCollider::describe(Type<PointsCollider>& type) {
   type.inherit<Collider>();
-  type.field("points", &PointsCollider::loadPoints);
+  type.field("points", &PointsCollider::loadPoints);  // Or an `Outline` beside it gives them.
   type.shorthand("points");
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/data_check.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/repetition.h"
 
@@ -108,10 +109,12 @@ Name BlueprintLibrary::firstScene() const {
 
 const std::vector<Blueprint>& BlueprintLibrary::scene(Name name) {
   if (name != cachedSceneName_ || name.empty()) {
+    cachedSceneName_ = {};
+    const int faults = dataFaultsMet();
     const Data& file = fileNamed(sceneIndex().required(name), "scenes");
     file.allowKeys({"objects"});
     cachedScene_ = objects(file["objects"]);
-    cachedSceneName_ = name;
+    if (dataFaultsMet() == faults) cachedSceneName_ = name;  // A faulty scene says so again when it is asked for.
   }
   return cachedScene_;
 }

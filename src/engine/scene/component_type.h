@@ -37,6 +37,8 @@ public:
     Name name;
     bool required;
     std::function<void(Component&, const Data&, Loader&)> load;
+    /// Given by every template that holds the component, even looked at alone: a value, not a link.
+    bool requiredAlone = false;
   };
   struct Message {
     Name name;
@@ -97,10 +99,10 @@ private:
 
   // These two are instantiated per kind of field and of method, not per class, which keeps compiling quick.
   template <class F>
-  void addField(Name name, F Component::*member, bool required) {
-    addField({name, required, [member](auto& component, const Data& data, Loader& loader) {
-                decode(data, loader, component.*member);
-              }});
+  void addField(Name name, F Component::*member, bool required, bool requiredAlone = false) {
+    addField({name, required,
+              [member](auto& component, const Data& data, Loader& loader) { decode(data, loader, component.*member); },
+              requiredAlone});
   }
 
   template <class Result, class... Arg>
@@ -132,9 +134,12 @@ private:
   std::vector<Message> messages_;
 };
 
-/// Marks a link that data may leave out. Plain values may always be left out.
+/// Marks a link that data may leave out. Plain values may be left out, unless marked `required`.
 inline constexpr struct Optional {
 } optional;
+/// Marks a value that data must give, where no default could be right, as the size of a collider.
+inline constexpr struct Required {
+} required;
 
 /// Collects a component's editor fields and messages. A name given again replaces the earlier one.
 template <class T>
@@ -156,6 +161,10 @@ public:
   template <class F, class Owner>
   void field(Name name, F Owner::*member, Optional) {
     type_.addField(name, erased<F>(member), false);
+  }
+  template <class F, class Owner>
+  void field(Name name, F Owner::*member, Required) {
+    type_.addField(name, erased<F>(member), true, true);
   }
   /// A field that data sets through a function, to check it or to build something from it.
   template <class Owner>

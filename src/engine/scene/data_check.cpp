@@ -9,6 +9,7 @@ namespace {
 
 struct Problems : Service {
   std::vector<std::string> lines;
+  int met = 0;
 };
 
 std::vector<void (*)()>& extraChecks() {
@@ -19,11 +20,14 @@ std::vector<void (*)()>& extraChecks() {
 }  // namespace
 
 void reportProblem(const DataError& problem) {
+  ++service<Problems>().met;
   std::vector<std::string>& lines = service<Problems>().lines;
   if (std::ranges::find(lines, problem.what()) != lines.end()) return;
   lines.emplace_back(problem.what());
   logError("{}", problem.what());
 }
+
+int dataFaultsMet() { return service<Problems>().met; }
 
 bool addDataCheck(void (*check)()) {
   extraChecks().push_back(check);

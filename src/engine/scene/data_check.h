@@ -14,6 +14,9 @@ struct DataReport {
   std::map<std::string, std::vector<std::string>> components;
 };
 
+/// How many faults in the data have been met so far in this world, the same one again included.
+int dataFaultsMet();
+
 /// Reads every scene, template and other data file in the running world, without running any of it.
 DataReport checkData();
 

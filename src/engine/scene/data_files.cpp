@@ -1,5 +1,7 @@
 #include "engine/scene/data_files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <future>
 #include <unordered_map>
@@ -15,7 +17,14 @@ const std::shared_future<Data>& parsing(const std::string& path) {
       files;  // They never change, so this outlives a world.
   const std::filesystem::path file = dataFolder() / path;
   std::shared_future<Data>& data = files[file.string()];
-  if (!data.valid()) data = std::async(std::launch::deferred, Data::read, file, Name("data/" + path));
+  if (!data.valid()) {
+    data = std::async(std::launch::deferred, [file, shownAs = Name("data/" + path)] {
+      Data read = Data::read(file, shownAs);
+      // An emptied file would quietly take its part of a level away.
+      if (read.isNothing()) throw DataError(fmt::format("{}:1: the file holds nothing", shownAs));
+      return read;
+    });
+  }
   return data;
 }
 

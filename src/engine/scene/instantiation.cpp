@@ -103,9 +103,8 @@ void Instantiation::readFields(Component& component, const ComponentBlueprint& b
       }
     });
   }
-  if (links_ == Links::MayPointOutside) return;
   for (const ComponentType::Field& field : blueprint.type->fields()) {
-    if (!field.required ||
+    if (!field.required || (links_ == Links::MayPointOutside && !field.requiredAlone) ||
         std::ranges::any_of(blueprint.fields, [&](const auto& set) { return set.first == &field; })) {
       continue;
     }

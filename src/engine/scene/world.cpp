@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/scene/data_check.h"
 #include "engine/scene/instantiation.h"
 
 namespace kordo {
@@ -223,11 +224,30 @@ void World::openEmptyScene(Name name) {
 void World::openScene(Name name) {
   const auto began = std::chrono::steady_clock::now();
   logInfo("Loading the scene \"{}\"", name);
-  openEmptyScene(name);
-  reportingProblems([&] { Instantiation::addToScene(service<BlueprintLibrary>().scene(name)); });
+  const int faults = dataFaultsMet();
+  const std::vector<Blueprint>* blueprints = nullptr;
+  reportingProblems([&] { blueprints = &service<BlueprintLibrary>().scene(name); });
+  const bool sound = blueprints && dataFaultsMet() == faults;
+  if (sound) {
+    openEmptyScene(name);
+    reportingProblems([&] { Instantiation::addToScene(*blueprints); });
+  }
+  if (!sound || dataFaultsMet() != faults) return refuseScene(name);
   forEachService([](Service& each) { each.onSceneLoaded(); });
   sceneLoaded_();
   sceneLoads_.push_back({name, std::chrono::steady_clock::now() - began});
+}
+
+// A scene whose data is faulty would be played with parts missing, and fail on them frame after frame. The game says
+// so once and starts again from its first scene, as after a crash; it gives up if that one is faulty too.
+void World::refuseScene(Name name) {
+  logError("The scene \"{}\" is not played, because of the faults in its data above", name);
+  const Name first = firstScene();
+  if (name == first || first.empty()) {
+    openEmptyScene(name);
+    return requestQuit();
+  }
+  openScene(first);
 }
 
 Name World::firstScene() const { return service<BlueprintLibrary>().firstScene(); }

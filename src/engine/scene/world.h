@@ -117,6 +117,7 @@ private:
   void destroyNow(const std::vector<Ref<SceneObject>>& objects);
   void removeNow(Component& component);
   void closeScene(bool evenKeptObjects);
+  void refuseScene(Name name);
 
   static inline World* current_ = nullptr;
 

@@ -65,7 +65,7 @@ TEST_F(ContactsTest, TriggersEnterStayAndExitEvenForSwitchedOffComponents) {
 }
 
 TEST_F(ContactsTest, ExitsComeBeforeEntersAndOlderObjectsFirst) {
-  add("{name: 'Z${n}', each: [[5, 0], [0, 0], [4.8, 0], [5.2, 0]], BoxCollider: {trigger: true}}");
+  add("{name: 'Z${n}', each: [[5, 0], [0, 0], [4.8, 0], [5.2, 0]], BoxCollider: {size: [1, 1], trigger: true}}");
   const ObjectRef a = witness("A");
   step();
   a.setPosition({5, 0});
@@ -116,11 +116,11 @@ TEST_F(ContactsTest, ASceneEndsQuietly) {
 
 TEST_F(ContactsTest, AHandlerMayChangeCollidersAndTheRestOfTheStepRespectsIt) {
   const ObjectRef a = witness("A");
-  add("{name: 'Z${n}', each: [[0, 0], [0, 0]], BoxCollider: {}}");
+  add("{name: 'Z${n}', each: [[0, 0], [0, 0]], BoxCollider: {size: [1, 1]}}");
   a.get<ContactWitness>().onEnter = [&](Collider& other) {
     a.get<Collider>().setEnabled(false);
     other.object().destroy();
-    add("{name: Debris, BoxCollider: {}}");
+    add("{name: Debris, BoxCollider: {size: [1, 1]}}");
   };
   EXPECT_THAT(nextStep(), ElementsAre("A enter Z1", "A exit Z1"));
   EXPECT_THAT(nextStep(), IsEmpty());
@@ -160,7 +160,7 @@ TEST_F(ContactsTest, AfterAnyChangesTheOpenContactsAreExactlyTheOverlaps) {
 
 TEST_F(ContactsTest, AnObjectWithSeveralCollidersIsOneContact) {
   witness("A");
-  const ObjectRef boat = add("{name: Boat, BoxCollider: {}, CircleCollider: 1}");
+  const ObjectRef boat = add("{name: Boat, BoxCollider: {size: [1, 1]}, CircleCollider: 1}");
   EXPECT_THAT(nextStep(), ElementsAre("A enter Boat"));
   boat.get<BoxCollider>().setEnabled(false);
   EXPECT_THAT(nextStep(), IsEmpty());

@@ -13,13 +13,13 @@ TEST_F(LineCastTest, GivesTheNearestColliderThatItMaySee) {
   add(R"(
     - {name: Own, CircleCollider: 0.5}
     - {name: Hollow, PolygonCollider: [[-1, -1], [1, -1], [1, 1], [0, 0.6], [-1, 1]]}
-    - {name: Zone, at: [0, 1.5], layer: Zone, BoxCollider: {trigger: true}}
-    - {name: Sector, at: [0, 2], BoxCollider: {queryOnly: true}}
+    - {name: Zone, at: [0, 1.5], layer: Zone, BoxCollider: {size: [1, 1], trigger: true}}
+    - {name: Sector, at: [0, 2], BoxCollider: {size: [1, 1], queryOnly: true}}
     - {name: Palm, at: [0, 6], layer: Tree, CircleCollider: 0.5}
     - name: Hero
       at: [0, 4]
       RigidBody: {}
-      children: [{name: Feet, layer: PlayerLayer, BoxCollider: {trigger: true}}]
+      children: [{name: Feet, layer: PlayerLayer, BoxCollider: {size: [1, 1], trigger: true}}]
   )");
   const auto hit = lineCast({0, 0}, {0, 9});
   ASSERT_EQ(nameOf(hit), "Feet");

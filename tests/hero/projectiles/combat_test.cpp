@@ -322,7 +322,7 @@ TEST_F(CombatTest, TheSpecialMoveOnlyShieldsALoneHero) {
 }
 
 TEST_F(CombatTest, ATunnelClosesTheFiringGateWhileTheHeroIsInIt) {
-  add("{layer: Zone, BoxCollider: {trigger: true}, AudioSource: props/echo, DisparoInterruptor: {}}");
+  add("{layer: Zone, BoxCollider: {size: [1, 1], trigger: true}, AudioSource: props/echo, DisparoInterruptor: {}}");
   WeaponState::_clickDisparoActive = true;
   const ObjectRef kordo = hero({0, 0});
   step(2);

@@ -64,8 +64,8 @@ TEST_F(LevelEndTest, InCoopTheEscapeBoatAndTheLastLineShowNoResultAndWaitForWhoe
   for (const char* end : ends) {
     for (const HeroSide& finisher : bothHeroes()) {
       SCOPED_TRACE(fmt::format("hero {}, {}", finisher.number, end));
-      const auto zone =
-          "- {name: End, at: [0, 2], layer: Zone, BoxCollider: {trigger: true}, " + std::string(end) + "}";
+      const auto zone = "- {name: End, at: [0, 2], layer: Zone, BoxCollider: {size: [1, 1], trigger: true}, " +
+                        std::string(end) + "}";
       startLevel({.nightmare = true, .coop = true, .name = "Nivel 6", .objects = zone});
       RunState::vidas = RunState::vidas2 = 0;
       if (finisher.number == 2) hero().send("muertePlayer");
@@ -131,7 +131,8 @@ TEST_F(LevelEndTest, TheEscapeBoatAndTheLastLineEndTheMissionOnce) {
        "barcaQuieta: Moored, barcaArrancada: Away, player: Kordo, boss: .}"}};
   for (const auto& [level, end] : ends) {
     SCOPED_TRACE(end);
-    const auto zone = "- {name: End, at: [0, 2], layer: Zone, BoxCollider: {trigger: true}, " + std::string(end) +
+    const auto zone = "- {name: End, at: [0, 2], layer: Zone, BoxCollider: {size: [1, 1], trigger: true}, " +
+                      std::string(end) +
                       "}\n- {name: Briefing, active: false}\n- {name: Moored}\n- {name: Away, active: false}";
     startLevel({.name = level, .objects = zone});
     for (const Vec2 place : {Vec2{0, 2}, Vec2{0, 0}, Vec2{0, 2}}) {
@@ -164,7 +165,9 @@ TEST_F(LevelEndTest, AMissionsEndReachesTheDiskWhole) {
   for (const auto& [level, end, outcome] : cases) {
     SCOPED_TRACE(level);
     const std::string zone =
-        end ? fmt::format("- {{name: End, at: [0, 2], layer: Zone, BoxCollider: {{trigger: true}}, {}}}", end) : "";
+        end ? fmt::format("- {{name: End, at: [0, 2], layer: Zone, BoxCollider: {{size: [1, 1], trigger: true}}, {}}}",
+                          end)
+            : "";
     startLevel({.name = level, .objects = zone});
     std::filesystem::remove(folder / "progress.json");
     service<Storage>().open(folder);
