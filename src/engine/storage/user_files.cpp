@@ -91,11 +91,13 @@ bool UserFiles::write(const std::string& name, std::string_view text) {
     if (std::exchange(failing_, false)) logInfo("Progress is being saved again in {}", folder_);
     return true;
   }
-  logError("Could not write {}: {}", pathOf(name), error.message());
-  // Whatever goes wrong is likely to go wrong at every save from now on, and the log may be on the same full disk.
+  // Whatever goes wrong is likely to go wrong at every save from now on, and the log may be on the same full disk:
+  // the player hears of it once, and the log notes each save that is lost after that.
   if (!std::exchange(failing_, true)) {
     tellPlayer(fmt::format("cannot save in {} ({}): play goes on, but nothing more is kept until it can save again",
                            folder_, error.message()));
+  } else {
+    logWarning("Could not write {}: {}", pathOf(name), error.message());
   }
   return false;
 }

@@ -122,9 +122,8 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndPlayGoesOnAndThePlayerIsToldOnce)
   fs::create_symlink("/dev/full", folder / "progress.json.new");  // Still full at the next try.
   advance(60s);
   const std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(takeErrors(),
-              testing::ElementsAre(testing::HasSubstr("Could not write"), testing::HasSubstr("cannot save"),
-                                   testing::HasSubstr("Could not write")));
+  // One error in all: the game also shows its errors in a terminal, where a line at every save would bury it.
+  EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("cannot save")));
   EXPECT_THAT(told, testing::HasSubstr("kordo: cannot save in " + folder.string()));
   EXPECT_THAT(told, testing::HasSubstr("No space left on device"));
   EXPECT_EQ(told.find("kordo:"), told.rfind("kordo:")) << told;
