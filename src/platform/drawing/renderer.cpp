@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "platform/drawing/gpu_painter.h"
 #include "platform/drawing/playback.h"
@@ -64,14 +66,23 @@ void Renderer::keepSheets(std::span<const Sheet* const> sheets) {
   if (gpu_) gpu_->forgetPictures();
 }
 
-void Renderer::present(const DrawList& list) {
-  if (!gpu_) return presentInSoftware(list);
+void Renderer::prepare(const DrawList& list) {
+  if (!gpu_) return prepareInSoftware(list);
   SDL_RenderClear(&gpu_->renderer());
   playBack(list, *pictures_, *gpu_);
-  SDL_RenderPresent(&gpu_->renderer());
+  prepared_ = true;
 }
 
-void Renderer::presentInSoftware(const DrawList& list) {
+void Renderer::show() {
+  if (!std::exchange(prepared_, false)) return;
+  if (gpu_) {
+    SDL_RenderPresent(&gpu_->renderer());
+  } else {
+    SDL_UpdateWindowSurface(window_);
+  }
+}
+
+void Renderer::prepareInSoftware(const DrawList& list) {
   SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
   if (!surface) return;
   if (canPaintOn(*surface, list.size())) {
@@ -80,7 +91,7 @@ void Renderer::presentInSoftware(const DrawList& list) {
     Bitmap bitmap = paint(list);
     SDL_BlitScaled(surfaceOver(bitmap).get(), nullptr, surface, nullptr);
   }
-  SDL_UpdateWindowSurface(window_);
+  prepared_ = true;
 }
 
 Bitmap Renderer::paint(const DrawList& list) {
