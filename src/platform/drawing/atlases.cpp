@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,13 +13,18 @@
 namespace kordo {
 namespace {
 
-constexpr int kPagesReadAheadAtOnce = 3;
-constexpr int kCompressionLevel = 1;
+/// Each page being read holds the sprites that it is halfway through, unpacked.
+constexpr int kPagesReadAheadAtOnce = 2;
+/// Pages are read in the background, where packing them tighter costs no frame its time.
+constexpr int kCompressionLevel = 5;
 
-std::vector<std::byte> compressed(std::span<const Pixel> pixels) {
+using Packer = std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)>;
+
+std::vector<std::byte> compressed(ZSTD_CCtx& packer, std::span<const Pixel> pixels) {
   const std::size_t room = ZSTD_compressBound(pixels.size_bytes());
   const auto buffer = std::make_unique_for_overwrite<std::byte[]>(room);
-  const std::size_t size = ZSTD_compress(buffer.get(), room, pixels.data(), pixels.size_bytes(), kCompressionLevel);
+  const std::size_t size =
+      ZSTD_compressCCtx(&packer, buffer.get(), room, pixels.data(), pixels.size_bytes(), kCompressionLevel);
   return {buffer.get(), buffer.get() + (ZSTD_isError(size) ? 0 : size)};
 }
 
@@ -55,6 +61,15 @@ Bitmap Atlases::unpack(Sprite sprite) {
   return bitmap;
 }
 
+std::size_t Atlases::bytes() const {
+  std::size_t sum = 0;
+  for (const auto& [place, page] : pages_) {
+    if (page.wait_for(0s) != std::future_status::ready) continue;
+    for (const auto& [sprite, packed] : page.get().sprites) sum += packed.size();
+  }
+  return sum;
+}
+
 const std::shared_future<Atlases::Page>& Atlases::pageOf(const Sheet& sheet, int number) {
   std::shared_future<Page>& page = pages_[{&sheet, number}];
   if (!page.valid()) page = std::async(std::launch::async, read, artFolder_, &sheet, number);
@@ -68,6 +83,9 @@ Atlases::Page Atlases::read(const std::filesystem::path& artFolder, const Sheet*
   for (const SpriteInfo& sprite : sheet->sprites) {
     if (sprite.page == number) unfinished[&sprite];
   }
+  // One packer for the whole page, rather than one made and freed for every sprite.
+  const Packer packer(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+  if (!packer) return {{}, "there is no memory to read it"};
   PngRows rows(artFolder / sheet->pages[number]);
   int y = 0;
   for (auto row = rows.next(); !row.empty(); row = rows.next(), ++y) {
@@ -79,7 +97,7 @@ Atlases::Page Atlases::read(const std::filesystem::path& artFolder, const Sheet*
       const auto done = static_cast<std::size_t>(y - sprite->top) * sprite->width;
       pixels.resize(static_cast<std::size_t>(sprite->height) * sprite->width);
       std::ranges::transform(row.subspan(sprite->left, sprite->width), pixels.data() + done, premultiplied);
-      if (y + 1 == sprite->top + sprite->height) page.sprites[sprite] = compressed(std::exchange(pixels, {}));
+      if (y + 1 == sprite->top + sprite->height) page.sprites[sprite] = compressed(*packer, std::exchange(pixels, {}));
     }
   }
   page.problem = rows.problem();

@@ -27,6 +27,9 @@ public:
   /// The trimmed picture, anchored at its pivot. Waits for its page.
   Bitmap unpack(Sprite sprite);
 
+  /// The packed pixels of the pages read so far.
+  std::size_t bytes() const;
+
 private:
   struct Page {
     std::map<const SpriteInfo*, std::vector<std::byte>> sprites;

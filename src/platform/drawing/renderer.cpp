@@ -4,6 +4,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "platform/drawing/gpu_painter.h"
 #include "platform/drawing/playback.h"
@@ -64,6 +68,11 @@ void Renderer::keepSheets(std::span<const Sheet* const> sheets) {
   software_->forgetPictures();
   ground_->forget();
   if (gpu_) gpu_->forgetPictures();
+#ifdef __GLIBC__
+  // The last scene's pictures were many small blocks, spread among those that stay. What they freed goes back to the
+  // system, or every scene would leave the game a little larger.
+  malloc_trim(0);
+#endif
 }
 
 void Renderer::prepare(const DrawList& list) {
@@ -108,6 +117,8 @@ void Renderer::paint(const DrawList& list, SDL_Surface& surface) {
   software_->endFrame();
   pictures_->endFrame();
 }
+
+std::size_t Renderer::pictureBytes() const { return pictures_->bytes() + software_->bytes(); }
 
 bool Renderer::savePng(const DrawList& list, const std::filesystem::path& file) {
   return kordo::savePng(paint(list), file);

@@ -36,6 +36,8 @@ public:
   void prepare(const DrawList& list);
   void show();
   Bitmap paint(const DrawList& list);
+  /// The memory that the pictures of the sheets in use take in software, in all the forms that are kept of them.
+  std::size_t pictureBytes() const;
   /// Logs an error and returns false if the file cannot be written.
   bool savePng(const DrawList& list, const std::filesystem::path& file);
 
