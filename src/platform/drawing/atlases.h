@@ -20,7 +20,8 @@ public:
   /// Names the sheets to read ahead, and drops all others. Tells whether it dropped any.
   bool keep(std::span<const Sheet* const> sheets);
   /// Starts on a few more of their pages. Called after each frame, so that what is on screen always comes first.
-  void readAhead();
+  /// Tells when the last of them has just been read.
+  bool readAhead();
   /// Starts on a sprite's page at once.
   void request(Sprite sprite);
 

@@ -90,7 +90,7 @@ const Picture& Pictures::pixelsOf(Sprite sprite, Cut cut, int times) {
     // Only the size that is drawn is kept: the larger steps on the way are let go.
     for (int time = 0; time < times; ++time) {
       Bitmap smaller = resized(bitmap, (bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
-      density *= smaller.size() / bitmap.size();
+      density = density * smaller.size() / bitmap.size();  // In this order, as the pictures were always placed.
       bitmap = std::move(smaller);
     }
     // The same picture made again keeps its number, so that what the painters made of it still serves.
@@ -135,12 +135,13 @@ std::size_t Pictures::bytes() const {
   return sum;
 }
 
-void Pictures::endFrame() {
-  atlases_.readAhead();
+bool Pictures::endFrame() {
+  const bool settled = atlases_.readAhead();
   sprites_.endFrame();
   pixels_.endFrame();
   for (Lettered& entry : letterings_) ++entry.idleFrames;
   letterings_.remove_if([](const Lettered& entry) { return entry.idleFrames > kLetteringIdleFrames; });
+  return settled;
 }
 
 }  // namespace kordo

@@ -32,7 +32,8 @@ public:
   bool keepSheets(std::span<const Sheet* const> sheets);
   /// Starts reading all the pages that the list needs, side by side.
   void beginFrame(const DrawList& list);
-  void endFrame();
+  /// Tells when the last of the pages in use has just been read.
+  bool endFrame();
 
   /// The memory that its pictures hold, packed and unpacked.
   std::size_t bytes() const;

@@ -27,6 +27,14 @@ bool canPaintOn(const SDL_Surface& surface, Vec2 size) {
   return (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && Vec2(surface.w, surface.h) == size;
 }
 
+/// The last scene's pictures, and the pages halfway read, were many small blocks spread among those that stay. What
+/// they freed goes back to the system, or every scene would leave the game a little larger.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& assetsFolder)
@@ -68,11 +76,7 @@ void Renderer::keepSheets(std::span<const Sheet* const> sheets) {
   software_->forgetPictures();
   ground_->forget();
   if (gpu_) gpu_->forgetPictures();
-#ifdef __GLIBC__
-  // The last scene's pictures were many small blocks, spread among those that stay. What they freed goes back to the
-  // system, or every scene would leave the game a little larger.
-  malloc_trim(0);
-#endif
+  returnFreedMemory();
 }
 
 void Renderer::prepare(const DrawList& list) {
@@ -115,7 +119,7 @@ void Renderer::paint(const DrawList& list, SDL_Surface& surface) {
   software_->setTarget(surface);
   playBackPart(list, std::span(list.commands()).subspan(painted), kEverywhere, painted == 0, *pictures_, *software_);
   software_->endFrame();
-  pictures_->endFrame();
+  if (pictures_->endFrame()) returnFreedMemory();
 }
 
 std::size_t Renderer::pictureBytes() const { return pictures_->bytes() + software_->bytes(); }
