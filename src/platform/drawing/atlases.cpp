@@ -16,8 +16,9 @@ namespace {
 
 /// Each page being read holds the sprites that it is halfway through, unpacked.
 constexpr int kPagesReadAheadAtOnce = 2;
-/// Pages are read in the background, where packing them tighter costs no frame its time.
-constexpr int kCompressionLevel = 5;
+/// Tighter packing would save a tenth of the memory for twice the time spent reading, which the first frame of a
+/// scene waits for and the rest of the game shares its processor with.
+constexpr int kCompressionLevel = 1;
 
 using Packer = std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)>;
 
