@@ -141,6 +141,7 @@ std::size_t StillGround::paint(const DrawList& list, SDL_Surface& target, Pictur
     forget();
     size_ = size;
     pixels_ = Bitmap(size.x + 2 * kMargin, size.y + 2 * kMargin);
+    surface_.reset();  // It was over the pixels just let go.
     moveView(glm::ivec2(kMargin));
   }
   gather(list);
