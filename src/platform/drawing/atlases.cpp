@@ -16,9 +16,9 @@ namespace {
 
 /// Each page being read holds the sprites that it is halfway through, unpacked.
 constexpr int kPagesReadAheadAtOnce = 2;
-/// Tighter packing would save a tenth of the memory for twice the time spent reading, which the first frame of a
-/// scene waits for and the rest of the game shares its processor with.
-constexpr int kCompressionLevel = 1;
+/// Pages are read in the background: packing them tighter keeps a tenth less memory, and the first frame of a scene
+/// waits for its pages hardly longer.
+constexpr int kCompressionLevel = 5;
 
 using Packer = std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)>;
 
@@ -44,14 +44,14 @@ bool Atlases::keep(std::span<const Sheet* const> sheets) {
 bool Atlases::readAhead() {
   auto busy = std::ranges::count_if(
       pages_, [](const auto& held) { return held.second.wait_for(0s) != std::future_status::ready; });
-  const bool wasBusy = busy > 0;
   for (const Sheet* sheet : wanted_) {
     for (int number = 0; number < std::ssize(sheet->pages) && busy < kPagesReadAheadAtOnce; ++number) {
       if (!pages_.contains({sheet, number})) ++busy;
       pageOf(*sheet, number);
     }
   }
-  return wasBusy && busy == 0;
+  // Said once, on the first call that finds them all read.
+  return std::exchange(reading_, busy > 0) && busy == 0;
 }
 
 void Atlases::request(Sprite sprite) { pageOf(*sprite.info().sheet, sprite.info().page); }

@@ -43,6 +43,7 @@ private:
   std::filesystem::path artFolder_;
   std::vector<const Sheet*> wanted_;
   std::map<std::pair<const Sheet*, int>, std::shared_future<Page>> pages_;
+  bool reading_ = false;
 };
 
 }  // namespace kordo
