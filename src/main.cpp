@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -44,19 +43,17 @@ void openFirstScene(World& world, Name chosen) {
 }
 
 void runFrames(World& world, Window& window) {
-  using WallClock = std::chrono::steady_clock;
-  FramePacer pacer;
-  WallClock::time_point then = WallClock::now();
+  // Each frame is made as soon as the one before is shown, and shown on the beat: the screen sees a steady rhythm
+  // whether the frame took two milliseconds or fifteen.
+  FramePacer pacer(FramePacer::Clock::now());
+  int steps = 1;
   while (window.handleEvents() && !world.wantsToQuit()) {
-    const WallClock::time_point now = WallClock::now();
-    const int frames = pacer.framesDue(now - std::exchange(then, now));
-    if (frames == 0) {
-      std::this_thread::sleep_for(pacer.untilNextFrame());
-      continue;
-    }
-    for (int i = 0; i < frames; ++i) world.step();
+    for (int i = 0; i < steps; ++i) world.step();
     window.confinePointer(scene::missionNumber(sceneName()) != 0 && !RunState::pausa);
     window.draw();
+    std::this_thread::sleep_until(pacer.showAt());
+    window.show();
+    steps = pacer.shown(FramePacer::Clock::now());
   }
 }
 

@@ -96,6 +96,9 @@ void keepMemoryLean() {
 #ifdef __GLIBC__
   constexpr int kLargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);  // Left alone, the limit climbs with the largest block so far.
+  // Pages are read on threads of their own, and each would otherwise keep its own heap, with what it freed, for good.
+  constexpr int kHeaps = 2;
+  mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
 

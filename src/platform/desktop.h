@@ -22,7 +22,8 @@ std::string desktopLanguage();
 /// The folder that holds data/ and assets/: the program's own in a build, share/kordo once it is installed.
 std::filesystem::path contentFolder();
 
-/// Has large blocks, which are pictures, go back to the system when they are freed. Call it first of all.
+/// Has large blocks, which are pictures, go back to the system when they are freed, and keeps the threads that read
+/// pictures from holding heaps of their own. Call it first of all.
 void keepMemoryLean();
 
 /// The memory that the process holds now, in bytes; 0 where the system does not say.

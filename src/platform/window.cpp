@@ -90,7 +90,7 @@ void Window::draw() {
   SDL_ShowCursor(input().systemPointerVisible() ? SDL_ENABLE : SDL_DISABLE);
   renderer_.keepSheets(service<Art>().sheetsInUse());
   if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
-  renderer_.present(service<Drawing>().compose());
+  renderer_.prepare(service<Drawing>().compose());
 }
 
 void Window::confinePointer(bool confined) {

@@ -15,7 +15,9 @@ public:
 
   /// False once the player closes the window or the program is told to end.
   bool handleEvents();
+  /// Paints the running world. It reaches the screen with `show`.
   void draw();
+  void show() { renderer_.show(); }
   /// Keeps the mouse from straying out, where a click would go to another program.
   void confinePointer(bool confined);
 

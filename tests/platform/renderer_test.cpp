@@ -1,3 +1,6 @@
+#include <array>
+
+#include "engine/graphics/art.h"
 #include "engine/graphics/camera.h"
 #include "platform/drawing/coverage.h"
 #include "platform/drawing/pixman_image.h"
@@ -66,6 +69,36 @@ TEST_F(RendererTest, AMissingPageIsReportedOnceAndDrawingGoesOn) {
   EXPECT_EQ(colorAt({0, 0}), kBlue);
   EXPECT_EQ(colorAt({0, 0}), kBlue);
   EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("test/red/square")));
+}
+
+TEST_F(RendererTest, AScenesPicturesGoWithItAndComeBackAsTheyWere) {
+  // Drawn large, and one turned, so that each is kept packed, unpacked and filtered.
+  const ObjectRef red = add("{name: Red, scale: 4, rotation: 10, SpriteRenderer: test/red/square}");
+  const ObjectRef green = add("{name: Green, at: [2, 2], scale: 3, SpriteRenderer: test/green/square}");
+  const ObjectRef white = add("{name: White, scale: 2, SpriteRenderer: test/white/dot}");
+  const auto sheetOf = [](std::string_view name) { return service<Art>().find(Name(name)).info().sheet; };
+  const std::array<const Sheet*, 2> first{sheetOf("test/red/square"), sheetOf("test/green/square")};
+  const std::array<const Sheet*, 1> other{sheetOf("test/white/dot")};
+  const auto drawWith = [&](std::span<const Sheet* const> sheets) {
+    const bool isFirst = sheets.size() == first.size();
+    red.setActive(isFirst);
+    green.setActive(isFirst);
+    white.setActive(!isFirst);
+    renderer->keepSheets(sheets);
+    for (int frame = 0; frame < 3; ++frame) renderer->paint(service<Drawing>().compose());  // Stamped by now.
+    return renderer->pictureBytes();
+  };
+
+  const std::size_t held = drawWith(first);
+  EXPECT_GT(held, 2u * 40 * 40 * 4);
+  EXPECT_LT(drawWith(other), held / 2) << "the first scene's pictures are let go";
+  drawWith(first);
+  const Bitmap before = renderer->paint(service<Drawing>().compose());
+  for (int scene = 0; scene < 3; ++scene) {
+    drawWith(other);
+    EXPECT_EQ(drawWith(first), held) << "after going back " << scene + 1 << " times";
+  }
+  EXPECT_EQ(difference(renderer->paint(service<Drawing>().compose()), before).pixels, 0);
 }
 
 TEST(CoverageTest, PatchesAddUpToTheAreaInsideTheClip) {

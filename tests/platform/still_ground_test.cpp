@@ -101,5 +101,15 @@ TEST_F(StillGroundTest, KeptGroundFollowsTheViewAndEveryChange) {
   }
 }
 
+TEST_F(StillGroundTest, AWindowThatChangesSizeBeforeTheViewMoves) {
+  expectSameAsFresh("a still view");
+  expectSameAsFresh("another still frame");
+  for (const glm::ivec2 size : {glm::ivec2(160, 120), glm::ivec2(240, 180)}) {
+    world().setScreenSize(size);
+    expectSameAsFresh(fmt::format("a window of {}x{}", size.x, size.y));
+    expectSameAsFresh("a frame in it");
+  }
+}
+
 }  // namespace
 }  // namespace kordo

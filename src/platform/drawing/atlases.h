@@ -20,12 +20,16 @@ public:
   /// Names the sheets to read ahead, and drops all others. Tells whether it dropped any.
   bool keep(std::span<const Sheet* const> sheets);
   /// Starts on a few more of their pages. Called after each frame, so that what is on screen always comes first.
-  void readAhead();
+  /// Tells when the last of them has just been read.
+  bool readAhead();
   /// Starts on a sprite's page at once.
   void request(Sprite sprite);
 
   /// The trimmed picture, anchored at its pivot. Waits for its page.
   Bitmap unpack(Sprite sprite);
+
+  /// The packed pixels of the pages read so far.
+  std::size_t bytes() const;
 
 private:
   struct Page {
@@ -39,6 +43,7 @@ private:
   std::filesystem::path artFolder_;
   std::vector<const Sheet*> wanted_;
   std::map<std::pair<const Sheet*, int>, std::shared_future<Page>> pages_;
+  bool reading_ = false;
 };
 
 }  // namespace kordo

@@ -34,6 +34,9 @@ public:
     ++frame_;
   }
 
+  /// What its values hold, with what it costs to keep them.
+  std::size_t bytes() const { return bytes_; }
+
   void clear() {
     entries_.clear();
     bytes_ = 0;

@@ -93,7 +93,7 @@ void GpuPainter::endFrame() {
 
 SDL_Texture* GpuPainter::textureOf(const Picture& picture) {
   const auto upload = [&] {
-    const Bitmap& bitmap = picture.bitmap;
+    const Bitmap& bitmap = picture.pixels();
     TextureHandle texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                             bitmap.width, bitmap.height));
     if (texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "platform/drawing/bitmap.h"
@@ -10,10 +11,15 @@ namespace kordo {
 
 /// A bitmap that never changes. Painters key what they derive from it by its serial number.
 struct Picture {
+  /// Its size and anchor. It holds the pixels too, unless they are kept apart (see `pixels`).
   Bitmap bitmap;
   Vec2 density{1};  ///< Its pixels per art pixel or canvas pixel.
   std::uint64_t serial = 0;
+  /// For a picture whose pixels are kept apart: they are needed only to make something new of it, and what the
+  /// painters made of it already serves without them. Whatever it returns lasts until the frame ends.
+  std::function<const Bitmap&()> keptApart;
 
+  const Bitmap& pixels() const { return keptApart ? keptApart() : bitmap; }
   std::size_t bytes() const { return bitmap.bytes(); }
 };
 

@@ -69,16 +69,34 @@ const Picture& Pictures::of(Sprite sprite, Cut cut, float zoom) {
 }
 
 const Picture& Pictures::halved(Sprite sprite, Cut cut, int times) {
-  return sprites_.obtain({&sprite.info(), cut, times}, [&]() -> Picture {
-    if (times == 0) {
-      Bitmap bitmap = cutOut(atlases_.unpack(sprite), sprite.info(), cut);
-      const Vec2 density = cut == Cut::Box ? bitmap.size() / sprite.box().size() : Vec2(sprite.info().sheet->scale);
-      return {std::move(bitmap), density, ++lastSerial_};
+  const SpriteKey key{&sprite.info(), cut, times};
+  return sprites_.obtain(key, [&] {
+    const Picture& whole = pixelsOf(sprite, cut, times);
+    Picture picture{{}, whole.density, whole.serial, [this, sprite, cut, times]() -> const Bitmap& {
+                      return pixelsOf(sprite, cut, times).bitmap;
+                    }};
+    picture.bitmap.width = whole.bitmap.width;
+    picture.bitmap.height = whole.bitmap.height;
+    picture.bitmap.anchor = whole.bitmap.anchor;
+    return picture;
+  });
+}
+
+const Picture& Pictures::pixelsOf(Sprite sprite, Cut cut, int times) {
+  const SpriteKey key{&sprite.info(), cut, times};
+  return pixels_.obtain(key, [&] {
+    Bitmap bitmap = cutOut(atlases_.unpack(sprite), sprite.info(), cut);
+    Vec2 density = cut == Cut::Box ? bitmap.size() / sprite.box().size() : Vec2(sprite.info().sheet->scale);
+    // Only the size that is drawn is kept: the larger steps on the way are let go.
+    for (int time = 0; time < times; ++time) {
+      Bitmap smaller = resized(bitmap, (bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+      density = density * smaller.size() / bitmap.size();  // In this order, as the pictures were always placed.
+      bitmap = std::move(smaller);
     }
-    const Picture& larger = halved(sprite, cut, times - 1);
-    Bitmap bitmap = resized(larger.bitmap, (larger.bitmap.width + 1) / 2, (larger.bitmap.height + 1) / 2);
-    const Vec2 density = larger.density * bitmap.size() / larger.bitmap.size();
-    return {std::move(bitmap), density, ++lastSerial_};
+    // The same picture made again keeps its number, so that what the painters made of it still serves.
+    const auto [serial, fresh] = serials_.try_emplace(key, lastSerial_ + 1);
+    if (fresh) ++lastSerial_;
+    return Picture{std::move(bitmap), density, serial->second, {}};
   });
 }
 
@@ -97,7 +115,11 @@ const Picture& Pictures::of(const Lettering& lettering, float zoom) {
 
 bool Pictures::keepSheets(std::span<const Sheet* const> sheets) {
   const bool dropped = atlases_.keep(sheets);
-  if (dropped) sprites_.clear();
+  if (dropped) {
+    sprites_.clear();
+    pixels_.clear();
+    serials_.clear();
+  }
   return dropped;
 }
 
@@ -107,11 +129,19 @@ void Pictures::beginFrame(const DrawList& list) {
   }
 }
 
-void Pictures::endFrame() {
-  atlases_.readAhead();
+std::size_t Pictures::bytes() const {
+  std::size_t sum = atlases_.bytes() + sprites_.bytes() + pixels_.bytes();
+  for (const Lettered& entry : letterings_) sum += entry.picture.bytes();
+  return sum;
+}
+
+bool Pictures::endFrame() {
+  const bool settled = atlases_.readAhead();
   sprites_.endFrame();
+  pixels_.endFrame();
   for (Lettered& entry : letterings_) ++entry.idleFrames;
   letterings_.remove_if([](const Lettered& entry) { return entry.idleFrames > kLetteringIdleFrames; });
+  return settled;
 }
 
 }  // namespace kordo

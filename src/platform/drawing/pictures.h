@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <tuple>
 
 #include "platform/drawing/atlases.h"
@@ -31,7 +32,11 @@ public:
   bool keepSheets(std::span<const Sheet* const> sheets);
   /// Starts reading all the pages that the list needs, side by side.
   void beginFrame(const DrawList& list);
-  void endFrame();
+  /// Tells when the last of the pages in use has just been read.
+  bool endFrame();
+
+  /// The memory that its pictures hold, packed and unpacked.
+  std::size_t bytes() const;
 
 private:
   struct Lettered {
@@ -41,13 +46,22 @@ private:
     int idleFrames = 0;
   };
 
-  static constexpr std::size_t kSpriteBudgetBytes = 16 << 20;
+  using SpriteKey = std::tuple<const SpriteInfo*, Cut, int>;
+
+  /// What is known of a sprite's picture without its pixels is small: a few thousand of them. The pixels are kept
+  /// for the few that are drawn anew each frame, as they turn or grow, and for those that appeared lately.
+  static constexpr std::size_t kSpriteBudgetBytes = 4 << 20;
+  static constexpr std::size_t kPixelBudgetBytes = 6 << 20;
 
   const Picture& halved(Sprite sprite, Cut cut, int times);
+  /// The picture with its pixels.
+  const Picture& pixelsOf(Sprite sprite, Cut cut, int times);
 
   Atlases atlases_;
   Letterer letterer_;
-  BudgetCache<std::tuple<const SpriteInfo*, Cut, int>, Picture> sprites_{kSpriteBudgetBytes};
+  BudgetCache<SpriteKey, Picture> sprites_{kSpriteBudgetBytes};
+  BudgetCache<SpriteKey, Picture> pixels_{kPixelBudgetBytes};
+  std::map<SpriteKey, std::uint64_t> serials_;
   std::list<Lettered> letterings_;
   std::uint64_t lastSerial_ = 0;
 };

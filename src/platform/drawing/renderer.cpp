@@ -2,6 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "platform/drawing/gpu_painter.h"
 #include "platform/drawing/playback.h"
@@ -19,6 +25,14 @@ SurfaceHandle surfaceOver(Bitmap& bitmap) {
 bool canPaintOn(const SDL_Surface& surface, Vec2 size) {
   const Uint32 format = surface.format->format;
   return (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && Vec2(surface.w, surface.h) == size;
+}
+
+/// The last scene's pictures, and the pages halfway read, were many small blocks spread among those that stay. What
+/// they freed goes back to the system, or every scene would leave the game a little larger.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -62,16 +76,26 @@ void Renderer::keepSheets(std::span<const Sheet* const> sheets) {
   software_->forgetPictures();
   ground_->forget();
   if (gpu_) gpu_->forgetPictures();
+  returnFreedMemory();
 }
 
-void Renderer::present(const DrawList& list) {
-  if (!gpu_) return presentInSoftware(list);
+void Renderer::prepare(const DrawList& list) {
+  if (!gpu_) return prepareInSoftware(list);
   SDL_RenderClear(&gpu_->renderer());
   playBack(list, *pictures_, *gpu_);
-  SDL_RenderPresent(&gpu_->renderer());
+  prepared_ = true;
 }
 
-void Renderer::presentInSoftware(const DrawList& list) {
+void Renderer::show() {
+  if (!std::exchange(prepared_, false)) return;
+  if (gpu_) {
+    SDL_RenderPresent(&gpu_->renderer());
+  } else {
+    SDL_UpdateWindowSurface(window_);
+  }
+}
+
+void Renderer::prepareInSoftware(const DrawList& list) {
   SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
   if (!surface) return;
   if (canPaintOn(*surface, list.size())) {
@@ -80,7 +104,7 @@ void Renderer::presentInSoftware(const DrawList& list) {
     Bitmap bitmap = paint(list);
     SDL_BlitScaled(surfaceOver(bitmap).get(), nullptr, surface, nullptr);
   }
-  SDL_UpdateWindowSurface(window_);
+  prepared_ = true;
 }
 
 Bitmap Renderer::paint(const DrawList& list) {
@@ -95,8 +119,10 @@ void Renderer::paint(const DrawList& list, SDL_Surface& surface) {
   software_->setTarget(surface);
   playBackPart(list, std::span(list.commands()).subspan(painted), kEverywhere, painted == 0, *pictures_, *software_);
   software_->endFrame();
-  pictures_->endFrame();
+  if (pictures_->endFrame()) returnFreedMemory();
 }
+
+std::size_t Renderer::pictureBytes() const { return pictures_->bytes() + software_->bytes(); }
 
 bool Renderer::savePng(const DrawList& list, const std::filesystem::path& file) {
   return kordo::savePng(paint(list), file);

@@ -32,20 +32,25 @@ public:
   /// Has these sheets loaded in the background, and drops all others.
   void keepSheets(std::span<const Sheet* const> sheets);
 
-  void present(const DrawList& list);
+  /// Paints the list into the window, where it shows only with `show`: the picture can then wait for its moment.
+  void prepare(const DrawList& list);
+  void show();
   Bitmap paint(const DrawList& list);
+  /// The memory that the pictures of the sheets in use take in software, in all the forms that are kept of them.
+  std::size_t pictureBytes() const;
   /// Logs an error and returns false if the file cannot be written.
   bool savePng(const DrawList& list, const std::filesystem::path& file);
 
 private:
   void paint(const DrawList& list, SDL_Surface& surface);
-  void presentInSoftware(const DrawList& list);
+  void prepareInSoftware(const DrawList& list);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<SoftwarePainter> software_;
   std::unique_ptr<StillGround> ground_;
   std::unique_ptr<GpuPainter> gpu_;
+  bool prepared_ = false;
 };
 
 /// Saves an opaque picture, making its folder if need be. Logs an error and returns false if it cannot.

@@ -82,7 +82,7 @@ void drawFiltered(const Quad& quad, pixman_image_t* target, const PixelRect& cli
   if (area.empty()) return;
   const Affine toSource = quad.toTarget.inverse();
   // Counting from the area's corner keeps the numbers within the library's fixed-point range.
-  const PixmanImage source = viewOf(quad.picture.bitmap, toSource * Affine::translation({area.left, area.top}));
+  const PixmanImage source = viewOf(quad.picture.pixels(), toSource * Affine::translation({area.left, area.top}));
   const Pixel tint = pixelOf(quad.tint);
   if (quad.toTarget.keepsAxes()) return blend(source.get(), area.left, area.top, target, area, tint);
   for (int y = area.top; y < area.bottom; ++y) {
@@ -232,7 +232,7 @@ void SoftwarePainter::fill(std::span<const Patch> patches, Color tint, const Til
   // Tiles start on whole pixels, so their widths differ by one. The stamp has a pixel to spare for the wide ones.
   const Vec2 size = glm::floor(tiling.tileSize) + 1.0f;
   const Stamp& stamp = stamps_.obtain({tiling.picture.serial, {size.x, size.y, 0, 0}, {}}, [&] {
-    return Stamp(resized(tiling.picture.bitmap, static_cast<int>(size.x), static_cast<int>(size.y)));
+    return Stamp(resized(tiling.picture.pixels(), static_cast<int>(size.x), static_cast<int>(size.y)));
   });
   const Pixel full = pixelOf(tint);
   // What lies fully inside the area is gathered tile by tile, and each tile goes over all its pieces at once.

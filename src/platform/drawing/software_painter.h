@@ -25,6 +25,8 @@ public:
   void fill(std::span<const Patch> patches, Color tint, const Tiling& tiling) override;
   void endFrame() override;
   void forgetPictures() override { stamps_.clear(); }
+  /// What its pictures, scaled and turned, hold.
+  std::size_t bytes() const { return stamps_.bytes(); }
 
 private:
   /// A picture's serial number, the two axes that it is drawn with, and for one larger than a stamp may be, the part
@@ -51,7 +53,7 @@ private:
     std::vector<Rows> rows;
   };
 
-  static constexpr std::size_t kStampBudgetBytes = 16 << 20;
+  static constexpr std::size_t kStampBudgetBytes = 12 << 20;
 
   const Stamp* stampFor(const Quad& quad);
   void press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint);

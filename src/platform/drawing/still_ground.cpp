@@ -16,6 +16,9 @@ constexpr std::size_t kAreasToFindTheShift = 8;
 constexpr int kBandRows = 24;
 /// Up to how many screens of areas that changed are worth looking at more closely.
 constexpr long kScreensToLookCloser = 4;
+/// The kept pixels have this much room around the screen, so that while the view moves only a little, the screen's
+/// place among them moves with it and no pixel is moved. Only when it reaches the edge are they all moved once.
+constexpr int kMargin = 48;
 
 /// Coverage reaches a pixel past a contour's rectangle.
 bool touches(const Rect& bounds, const Rect& area) {
@@ -114,6 +117,14 @@ void StillGround::Changes::add(PixelRect area) {
   pixels += static_cast<long>(area.width()) * area.height();
 }
 
+void StillGround::moveView(glm::ivec2 origin) {
+  if (surface_ && origin == origin_) return;
+  origin_ = origin;
+  surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.row(origin.y) + origin.x, size_.x, size_.y, 32,
+                                                    pixels_.width * static_cast<int>(sizeof(Pixel)),
+                                                    SDL_PIXELFORMAT_ARGB8888));
+}
+
 void StillGround::forget() {
   kept_ = 0;
   last_.clear();
@@ -126,11 +137,12 @@ std::size_t StillGround::paint(const DrawList& list, SDL_Surface& target, Pictur
     forget();
     return 0;
   }
-  if (pixels_.width != size.x || pixels_.height != size.y) {
+  if (size_ != size) {
     forget();
-    pixels_ = Bitmap(size.x, size.y);
-    surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.pixels.data(), size.x, size.y, 32, size.x * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888));
+    size_ = size;
+    pixels_ = Bitmap(size.x + 2 * kMargin, size.y + 2 * kMargin);
+    surface_.reset();  // It was over the pixels just let go.
+    moveView(glm::ivec2(kMargin));
   }
   gather(list);
 
@@ -172,7 +184,13 @@ std::size_t StillGround::paint(const DrawList& list, SDL_Surface& target, Pictur
   if (keeps) {
     // Rows count down from the top, and the list's y up from the bottom.
     const glm::ivec2 moved(best->shift.x, -best->shift.y);
-    shiftPixels(pixels_, moved);
+    const glm::ivec2 origin = origin_ - moved;
+    if (glm::any(glm::lessThan(origin, glm::ivec2(0))) || glm::any(glm::greaterThan(origin, glm::ivec2(2 * kMargin)))) {
+      shiftPixels(pixels_, glm::ivec2(kMargin) - origin);
+      moveView(glm::ivec2(kMargin));
+    } else {
+      moveView(origin);
+    }
     const PixelRect kept{std::max(0, moved.x), std::max(0, moved.y), std::min(size.x, size.x + moved.x),
                          std::min(size.y, size.y + moved.y)};
     repaint(list, {0, 0, size.x, kept.top}, pictures, painter);
@@ -188,7 +206,8 @@ std::size_t StillGround::paint(const DrawList& list, SDL_Surface& target, Pictur
 
   painter.setTarget(target);
   for (int y = 0; y < size.y; ++y) {
-    std::memcpy(rowOf(target, y), pixels_.row(y), static_cast<std::size_t>(size.x) * sizeof(Pixel));
+    std::memcpy(rowOf(target, y), pixels_.row(origin_.y + y) + origin_.x,
+                static_cast<std::size_t>(size.x) * sizeof(Pixel));
   }
   return kept_;
 }
@@ -212,7 +231,7 @@ void StillGround::gather(const DrawList& list) {
 // Only the part of the screen that both frames show matters here. Areas and contours outside it, such as those that
 // came into view or left it, are skipped in both frames.
 StillGround::Alignment StillGround::align(Vec2 shift) const {
-  const Vec2 size = pixels_.size();
+  const Vec2 size(size_);
   const Rect both{glm::max(Vec2(0), shift), glm::min(size, size + shift)};
   const Rect before{both.min - shift, both.max - shift};
 
@@ -288,7 +307,7 @@ StillGround::Alignment StillGround::align(Vec2 shift) const {
 }
 
 StillGround::Changes StillGround::changesOf(const Alignment& alignment) {
-  const Vec2 size = pixels_.size();
+  const Vec2 size(size_);
   const auto& [shift, pairs, changed, guess] = alignment;
   // What changed is painted again with everything under and over it, in bands of rows, each cut to the stretches
   // that it covers, so that a winding river is not a whole screen. Where an opaque area that has not changed covers

@@ -62,7 +62,15 @@ private:
   Changes changesOf(const Alignment& alignment);
   void repaint(const DrawList& list, const PixelRect& area, Pictures& pictures, SoftwarePainter& painter);
 
+  /// Points the surface that is painted on at the screen's place among the kept pixels.
+  void moveView(glm::ivec2 origin);
+
+  /// The screen's pixels, with a margin.
   Bitmap pixels_;
+  glm::ivec2 size_{0};
+  /// Where the screen's top left corner is in `pixels_`.
+  glm::ivec2 origin_{0};
+  /// Over the screen's part of `pixels_`.
   SurfaceHandle surface_;
   /// How many of last frame's areas `pixels_` holds, painted at last frame's view: all or none.
   std::size_t kept_ = 0;
