@@ -51,7 +51,8 @@ private:
   /// What is known of a sprite's picture without its pixels is small: a few thousand of them. The pixels are kept
   /// for the few that are drawn anew each frame, as they turn or grow, and for those that appeared lately.
   static constexpr std::size_t kSpriteBudgetBytes = 4 << 20;
-  static constexpr std::size_t kPixelBudgetBytes = 6 << 20;
+  // Mission 6's storm turns and grows more than 6 MiB of them: with less room they are unpacked again every frame.
+  static constexpr std::size_t kPixelBudgetBytes = 12 << 20;
 
   const Picture& halved(Sprite sprite, Cut cut, int times);
   /// The picture with its pixels.

@@ -53,7 +53,8 @@ private:
     std::vector<Rows> rows;
   };
 
-  static constexpr std::size_t kStampBudgetBytes = 12 << 20;
+  // With 12 MiB mission 6 filters its sprites again and again, at a fifth of a core more; with 8 mission 2 does.
+  static constexpr std::size_t kStampBudgetBytes = 16 << 20;
 
   const Stamp* stampFor(const Quad& quad);
   void press(const Stamp& stamp, int left, int top, const PixelRect& area, Pixel tint);
