@@ -16,9 +16,9 @@ namespace {
 
 /// Each page being read holds the sprites that it is halfway through, unpacked.
 constexpr int kPagesReadAheadAtOnce = 2;
-/// Pages are read in the background: packing them tighter keeps a tenth less memory, and the first frame of a scene
-/// waits for its pages hardly longer.
-constexpr int kCompressionLevel = 5;
+/// Pages are read in the background, and mission 6 reads many while it is played: packing them tighter (level 5)
+/// kept 4 to 5 MiB less there, for a tenth of a core more and a slower first frame.
+constexpr int kCompressionLevel = 1;
 
 using Packer = std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)>;
 
