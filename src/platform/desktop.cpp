@@ -96,9 +96,8 @@ void keepMemoryLean() {
 #ifdef __GLIBC__
   constexpr int kLargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);  // Left alone, the limit climbs with the largest block so far.
-  // Pages are read on threads of their own, and each would otherwise keep its own heap, with what it freed, for good.
-  constexpr int kHeaps = 2;
-  mallopt(M_ARENA_MAX, kHeaps);
+  // The heaps are not capped: with two, the threads that read the data at start-up waited on each other, and the first
+  // picture came 0.3 s later, for 1 to 5 MiB. What the page readers free goes back when a scene's pages are read.
 #endif
 }
 
