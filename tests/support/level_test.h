@@ -31,6 +31,9 @@ protected:
   static ObjectRef partner() { return secondHero().body(); }
   /// Puts Kordo there, with the camera, and lets a frame pass for his contacts.
   void moveHero(Vec2 position);
+  /// Kordo starts the cat's complaint while `state` hides and holds him. Once the state has let him go and shown him
+  /// again, the complaint must still hold him, and give him back only as it ends.
+  void expectAComplaintToOutlast(std::string_view state);
 };
 
 }  // namespace kordo

@@ -38,12 +38,7 @@ TEST_F(Hazards, ThePitLetsGoOfHimWithoutEndingWhatElseHoldsHim) {
   place("world/spike_pit", {0, 0.5f});
   walkUp(0.6s);
   ASSERT_FALSE(HeroState::controlJugador);
-  hero().send("QuejaPlayer");
-  advance(3s);
-  EXPECT_TRUE(hero().get<SpriteRenderer>().isEnabled()) << "he has climbed out";
-  EXPECT_FALSE(HeroState::controlJugador);
-  advance(2.5s);
-  EXPECT_TRUE(HeroState::controlJugador);
+  expectAComplaintToOutlast("the climb out of the pit");
 }
 
 TEST_F(Hazards, TheTripWireIsForNightmareAndRestsAfterwards) {

@@ -40,12 +40,7 @@ TEST_F(Prison, TheZipLineCarriesKordoOverAWallAndSetsHimDown) {
 TEST_F(Prison, TheZipLineLetsGoOfHimWithoutEndingWhatElseHoldsHim) {
   startLevel({.objects = "- {use: prison/zip_line, at: [0, 0.6], with: {to: [0, 4.4], time: 2}}"});
   moveHero({0, 0.6f});
-  hero().send("QuejaPlayer");
-  advance(3s);
-  EXPECT_TRUE(hero().get<SpriteRenderer>().isEnabled()) << "he has been set down";
-  EXPECT_FALSE(HeroState::controlJugador);
-  advance(2.5s);
-  EXPECT_TRUE(HeroState::controlJugador);
+  expectAComplaintToOutlast("the ride");
 }
 
 // Kordo fights the prison with his fists, so that is what his weapon slot shows there; the partner keeps his rifle.
